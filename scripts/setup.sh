@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs (for `build`, or also for `test`),
+# then configures and builds it in ./build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+want="${1:-build}"
+
+build_packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
+  libwmf-dev libemf2svg-dev
+  libgtest-dev libbenchmark-dev
+  fonts-liberation2
+)
+test_packages=(
+  cups printer-driver-cups-pdf poppler-utils
+  clang libclang-rt-14-dev
+  xvfb xauth
+)
+
+packages=("${build_packages[@]}")
+[ "$want" = test ] && packages+=("${test_packages[@]}")
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null; then sudo=(sudo); else
+      echo "These Debian packages are missing and I am not root (and there is no sudo):" >&2
+      echo "  ${missing[*]}" >&2
+      exit 1
+    fi
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build ${JIGSAW_CMAKE_ARGS:-} >/dev/null
+cmake --build build -j"$(nproc)"

@@ -1,0 +1,163 @@
+#include "platform/PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Mouse.h"
+#include "platform/core/Twips.h"
+
+namespace platform {
+namespace {
+
+int ToPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent), backColor_(palette().color(QPalette::Button)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    SetSize(PixelsToTwips(2 * BorderPixels), PixelsToTwips(2 * BorderPixels));
+}
+
+void PictureBox::SetWidth(float twips) { SetSize(twips, height_); }
+void PictureBox::SetHeight(float twips) { SetSize(width_, twips); }
+
+void PictureBox::SetSize(float width, float height) {
+    width_ = width;
+    height_ = height;
+    ApplyGeometry();
+    ResizeImage();
+}
+
+float PictureBox::ScaleWidth() const { return std::max(0.0f, width_ - BorderTwips); }
+float PictureBox::ScaleHeight() const { return std::max(0.0f, height_ - BorderTwips); }
+
+void PictureBox::SetLeft(float twips) { Move(twips, top_); }
+void PictureBox::SetTop(float twips) { Move(left_, twips); }
+
+void PictureBox::Move(float left, float top) {
+    left_ = left;
+    top_ = top;
+    move(ToPixels(left_), ToPixels(top_));
+}
+
+void PictureBox::ApplyGeometry() {
+    setGeometry(ToPixels(left_), ToPixels(top_), std::max(0, ToPixels(width_)),
+                std::max(0, ToPixels(height_)));
+}
+
+void PictureBox::ResizeImage() {
+    const int w = std::max(1, width() - 2 * BorderPixels);
+    const int h = std::max(1, height() - 2 * BorderPixels);
+    if (image_.width() == w && image_.height() == h) return;
+    QImage resized(w, h, QImage::Format_RGB32);
+    resized.fill(backColor_);
+    if (!image_.isNull()) {
+        QPainter p(&resized);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(resized);
+    update();
+}
+
+void PictureBox::SetBackColor(const QColor& color) {
+    backColor_ = color;
+    update();
+}
+
+void PictureBox::SetPicture(const QImage& picture) {
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    if (autoSize_ && !picture_.isNull())
+        SetSize(static_cast<float>(PixelsToTwips(picture_.width() + 2 * BorderPixels)),
+                static_cast<float>(PixelsToTwips(picture_.height() + 2 * BorderPixels)));
+    update();
+}
+
+void PictureBox::Cls() {
+    image_.fill(backColor_);
+    if (!picture_.isNull()) {
+        QPainter p(&image_);
+        p.drawImage(0, 0, picture_);
+    }
+    update();
+}
+
+void PictureBox::PaintPicture(const QImage& picture, float x, float y, float w, float h) {
+    Draw(picture, QRectF(x, y, w, h), QRectF(0, 0, picture.width(), picture.height()));
+}
+
+void PictureBox::PaintPicture(const QImage& picture, float x, float y, float w, float h, float sx,
+                              float sy, float sw, float sh) {
+    const double k = 1.0 / TwipsPerPixel;
+    Draw(picture, QRectF(x, y, w, h), QRectF(sx * k, sy * k, sw * k, sh * k));
+}
+
+// target is in twips of this box; source in pixels of the picture.
+void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF& source) {
+    if (picture.isNull() || source.width() <= 0 || source.height() <= 0 || target.width() <= 0 ||
+        target.height() <= 0)
+        return;
+    // A source reaching past the picture maps only its covered part, in proportion.
+    const QRectF covered = source.intersected(QRectF(picture.rect()));
+    if (covered.isEmpty()) return;
+    const double sx = target.width() / source.width();
+    const double sy = target.height() / source.height();
+    const QRectF dest(target.x() + (covered.x() - source.x()) * sx,
+                      target.y() + (covered.y() - source.y()) * sy, covered.width() * sx,
+                      covered.height() * sy);
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    p.drawImage(dest, picture, covered);
+    update();
+}
+
+void PictureBox::Line(float x1, float y1, float x2, float y2, const QColor& color,
+                      LineShape shape) {
+    QPainter p(&image_);
+    p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    QPen pen(color);
+    pen.setCosmetic(true);  // one pixel wide at any scale
+    p.setPen(pen);
+    switch (shape) {
+        case LineShape::Segment: p.drawLine(QPointF(x1, y1), QPointF(x2, y2)); break;
+        case LineShape::Box: p.drawRect(box); break;
+        case LineShape::FilledBox: p.fillRect(box, color); break;
+    }
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    ++repaints_;
+    QPainter p(this);
+    const int w = width(), h = height();
+    // Sunken edge: shadow and dark shadow along the top and left, highlight and
+    // face along the bottom and right.
+    p.fillRect(0, 0, w, h, QColor(160, 160, 160));
+    p.fillRect(1, 1, w - 1, h - 1, Qt::white);
+    p.fillRect(1, 1, w - 2, h - 2, QColor(64, 64, 64));
+    p.fillRect(2, 2, w - 3, h - 3, QColor(227, 227, 227));
+    p.fillRect(BorderPixels, BorderPixels, w - 2 * BorderPixels, h - 2 * BorderPixels, backColor_);
+    p.drawImage(BorderPixels, BorderPixels, image_);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    const QPointF at = InnerTwips(e->position(), BorderPixels);
+    emit MouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), float(at.x()), float(at.y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    const QPointF at = InnerTwips(e->position(), BorderPixels);
+    emit MouseMove(ButtonsCode(e->buttons()), ShiftCode(e->modifiers()), float(at.x()),
+                   float(at.y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    const QPointF at = InnerTwips(e->position(), BorderPixels);
+    emit MouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), float(at.x()), float(at.y()));
+}
+
+}  // namespace platform

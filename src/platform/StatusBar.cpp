@@ -1,0 +1,76 @@
+#include "platform/StatusBar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/core/Twips.h"
+
+namespace platform {
+namespace {
+constexpr int Gap = 2;  // pixels between panels and around them
+}
+
+StatusBar::StatusBar(QWidget* parent, int index) : QWidget(parent), index_(index) {
+    QFont font("Arial");
+    font.setPointSize(9);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+}
+
+void StatusBar::AddPanel(const QString& text, float widthTwips) {
+    panels_.push_back(Panel{text, widthTwips});
+    update();
+}
+
+void StatusBar::SetPanelText(int number, const QString& text) {
+    panels_.at(number - 1).Text = text;
+    update();
+}
+
+QRect StatusBar::PanelRect(int number) const {
+    // The panels after the first keep their design widths at the right; the
+    // first stretches over the rest of the bar.
+    int right = width() - Gap;
+    for (int n = PanelCount(); n >= 1; --n) {
+        const int w = n == 1 ? right - Gap
+                             : static_cast<int>(std::lround(TwipsToPixels(panels_[n - 1].Width)));
+        const QRect r(right - w, Gap, w, height() - 2 * Gap);
+        if (n == number) return r;
+        right -= w + Gap;
+    }
+    return {};
+}
+
+int StatusBar::PanelAt(const QPoint& pixels) const {
+    for (int n = 1; n <= PanelCount(); ++n)
+        if (PanelRect(n).contains(pixels)) return n;
+    return 0;
+}
+
+void StatusBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (int n = 1; n <= PanelCount(); ++n) {
+        const QRect r = PanelRect(n);
+        // A thin sunken inset around each panel.
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(r.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                   panels_[n - 1].Text);
+    }
+}
+
+void StatusBar::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const int panel = PanelAt(e->position().toPoint());
+    if (panel != 0) emit PanelClick(index_, panel);
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "board/rules/PuzzleState.h"
+
+namespace window {
+
+using board::Single;
+
+// What the window's layout is computed from; all lengths in twips.
+struct LayoutInput {
+    Single pictureWidth = 0;   // the source box's outer size
+    Single pictureHeight = 0;
+    bool normalScale = true;
+    Single screenWidth = 0;
+    Single screenHeight = 0;
+    Single boxBorder = 60;  // outer less inner size of a picture box, both ways
+    int sos = 3;
+};
+
+// The sizes the layout gives; each was rounded to a Single once, when stored.
+struct LayoutResult {
+    Single scaleFactor = 1;
+    Single boardWidth = 0;  // the board's outer size
+    Single boardHeight = 0;
+    Single windowWidth = 0;  // the window's outer size
+    Single windowHeight = 0;
+    Single boardLeft = 180;
+    Single pieceWidth = 0;  // the floating piece: one cell of the board's inner area
+    Single pieceHeight = 0;
+};
+
+// Room around the board: borders, title and menu bars, status bar and margins.
+inline constexpr Single ExtraWidth = 400;
+inline constexpr Single ExtraHeight = 1600;
+inline constexpr Single MinimumWindowWidth = 4500;
+inline constexpr Single BoardLeft = 180;
+inline constexpr Single BoardTop = 700;
+
+// The Fit Screen factor: the whole window scaled to the screen, then shrunk by
+// a further 5 % when it would be taller than 95 % of the screen.
+Single FitScreenScale(Single pictureWidth, Single pictureHeight, Single screenWidth,
+                      Single screenHeight);
+
+LayoutResult ComputeLayout(const LayoutInput& in);
+
+Single Max(Single a, Single b);
+Single Min(Single a, Single b);
+
+}  // namespace window

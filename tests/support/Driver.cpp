@@ -1,0 +1,76 @@
+#include "support/Driver.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <cmath>
+
+#include "board/rules/Geometry.h"
+
+namespace driver {
+
+std::unique_ptr<window::JigsawWindow> OpenGame() {
+    auto w = std::make_unique<window::JigsawWindow>();
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get())) ADD_FAILURE_AT(__FILE__, __LINE__);
+    QApplication::processEvents();
+    return w;
+}
+
+QPoint WindowPoint(const platform::PictureBox* box, QPointF twips) {
+    const QPoint inBox(platform::PictureBox::BorderPixels + static_cast<int>(std::floor(twips.x() / 15)),
+                       platform::PictureBox::BorderPixels + static_cast<int>(std::floor(twips.y() / 15)));
+    return box->mapTo(box->window(), inBox);
+}
+
+namespace {
+QWindow* Handle(window::JigsawWindow& w) { return w.windowHandle(); }
+}  // namespace
+
+void Press(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twips,
+           Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+    QTest::mousePress(Handle(w), button, keys, WindowPoint(box, twips));
+}
+
+void MoveTo(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twips,
+            Qt::KeyboardModifiers keys) {
+    QTest::mouseEvent(QTest::MouseMove, Handle(w), Qt::NoButton, keys, WindowPoint(box, twips));
+}
+
+void Release(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twips,
+             Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+    QTest::mouseRelease(Handle(w), button, keys, WindowPoint(box, twips));
+}
+
+void Click(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twips,
+           Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+    Press(w, box, twips, button, keys);
+    Release(w, box, twips, button, keys);
+}
+
+QPointF CellCentre(const window::JigsawWindow& w, int cell) {
+    const board::Rect r =
+        board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight());
+    return {r.x + r.w / 2.0, r.y + r.h / 2.0};
+}
+
+void Choose(platform::MenuItem* item) {
+    item->Action()->trigger();
+    QApplication::processEvents();
+}
+
+void ClickPanel(window::JigsawWindow& w, platform::StatusBar* bar, int panel) {
+    const QPoint at = bar->mapTo(&w, bar->PanelRect(panel).center());
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+QImage BoardImage(const window::JigsawWindow& w) { return w.Picture2->Image(); }
+
+int CountOutOfPlace(const window::JigsawWindow& w) {
+    int n = 0;
+    for (int c = 1; c <= w.S.PieceCount; ++c) n += w.S.Board[c] != c;
+    return n;
+}
+
+}  // namespace driver

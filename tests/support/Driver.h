@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <Qt>
+#include <memory>
+
+#include "window/JigsawWindow.h"
+
+// Drives the real window the way a player does: mouse events go through the
+// window system layer to whatever widget lies under the pointer (with the
+// implicit grab of a held button), and menu commands are chosen from the menus.
+namespace driver {
+
+// A fresh game window, shown on the offscreen screen.
+std::unique_ptr<window::JigsawWindow> OpenGame();
+
+// Where a point of a box's inner area (twips) lies in its window, in pixels.
+QPoint WindowPoint(const platform::PictureBox* box, QPointF twips);
+
+void Press(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twips,
+           Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = Qt::NoModifier);
+void MoveTo(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twips,
+            Qt::KeyboardModifiers keys = Qt::NoModifier);
+void Release(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twips,
+             Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = Qt::NoModifier);
+void Click(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twips,
+           Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = Qt::NoModifier);
+
+// The centre of a cell of the board, in the board's twips.
+QPointF CellCentre(const window::JigsawWindow& w, int cell);
+
+// Chooses a menu command as the player would.
+void Choose(platform::MenuItem* item);
+
+// Clicks a panel of a status bar.
+void ClickPanel(window::JigsawWindow& w, platform::StatusBar* bar, int panel);
+
+// What the board shows now, its inner area only.
+QImage BoardImage(const window::JigsawWindow& w);
+
+// The pieces out of place, counted from the board itself.
+int CountOutOfPlace(const window::JigsawWindow& w);
+
+}  // namespace driver

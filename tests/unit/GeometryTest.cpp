@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "board/rules/Geometry.h"
+
+using board::BoardRect;
+using board::CellAt;
+using board::CellAtClamped;
+using board::Rect;
+using board::RoundLong;
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(RoundLong(1370.5), 1370);
+    EXPECT_EQ(RoundLong(3007.5), 3008);
+    EXPECT_EQ(RoundLong(3022.5), 3022);
+    EXPECT_EQ(RoundLong(2.4999), 2);
+    EXPECT_EQ(RoundLong(2.5001), 3);
+    EXPECT_EQ(RoundLong(-0.5), 0);
+}
+
+TEST(GridRect, CellFiveOfThreeByThree) {
+    EXPECT_EQ(BoardRect(5, 3, 6000, 4110), (Rect{2000, 1370, 2000, 1370}));
+}
+
+TEST(GridRect, XAndWidthRoundSeparatelyToEven) {
+    EXPECT_EQ(BoardRect(2, 2, 6045, 4000), (Rect{3022, 0, 3022, 2000}));
+    EXPECT_EQ(BoardRect(2, 2, 6015, 4000), (Rect{3008, 0, 3008, 2000}));
+}
+
+TEST(GridRect, ColumnsAndRowsAreNumberedRowByRow) {
+    struct Case { int cell, column, row; };
+    for (const Case c : {Case{6, 1, 1}, Case{4, 3, 0}, Case{5, 0, 1}, Case{16, 3, 3}, Case{1, 0, 0}}) {
+        const Rect r = BoardRect(c.cell, 4, 4000, 8000);
+        EXPECT_EQ(r.x, c.column * 1000) << "cell " << c.cell;
+        EXPECT_EQ(r.y, c.row * 2000) << "cell " << c.cell;
+    }
+}
+
+TEST(CellAt, PointsInsideTheBoard) {
+    struct Case { double x, y; int cell; };
+    for (const Case c : {Case{4500, 100, 3}, Case{1999, 1370, 4}, Case{2000, 0, 2}, Case{0, 1370, 4},
+                         Case{0, 0, 1}, Case{5999.9, 4109.9, 9}}) {
+        EXPECT_EQ(CellAt(c.x, c.y, 3, 6000, 4110), c.cell) << c.x << "," << c.y;
+    }
+}
+
+TEST(CellAt, ClampedFormKeepsEveryPointOnTheGrid) {
+    struct Case { double x, y; int cell; };
+    for (const Case c : {Case{-500, -500, 1}, Case{-1, 2000, 4}, Case{9000, -3, 3}, Case{9000, 9000, 9},
+                         Case{3000, 99999, 8}, Case{6000, 4110, 9}, Case{3000, 2000, 5}}) {
+        EXPECT_EQ(CellAtClamped(c.x, c.y, 3, 6000, 4110), c.cell) << c.x << "," << c.y;
+    }
+}
+
+TEST(CellAt, AgreesWithTheCellRectanglesAtEveryCount) {
+    // Every cell's own corner maps back to that cell (a point on a line belongs
+    // to the cell right of it or below it).
+    for (int sos = 2; sos <= 12; ++sos) {
+        const double w = 11792.7, h = 9284;
+        for (int cell = 1; cell <= sos * sos; ++cell) {
+            const int column = (cell - 1) % sos, row = (cell - 1) / sos;
+            EXPECT_EQ(CellAt(column * w / sos + 0.01, row * h / sos + 0.01, sos, w, h), cell);
+        }
+    }
+}
