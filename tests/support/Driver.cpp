@@ -1,6 +1,9 @@
 #include "support/Driver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -63,6 +66,42 @@ void Choose(platform::MenuItem* item) {
 void ClickPanel(window::JigsawWindow& w, platform::StatusBar* bar, int panel) {
     const QPoint at = bar->mapTo(&w, bar->PanelRect(panel).center());
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void WhenModalAppears(std::function<void(QWidget* modal)> answer) {
+    // Polls until a modal window is up; gives up after a while so that a
+    // missing dialog fails the test instead of hanging it.
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [answer = std::move(answer), tries, poll] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            answer(modal);
+            *poll = nullptr;
+            return;
+        }
+        if (++*tries > 500) {
+            ADD_FAILURE() << "no modal window came up";
+            *poll = nullptr;
+            return;
+        }
+        QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+QString MessageText(QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    return box ? box->text() : QString();
+}
+
+void PressOk(QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) {
+        ADD_FAILURE() << "not a message box";
+        modal->close();
+        return;
+    }
+    box->button(QMessageBox::Ok)->click();
 }
 
 QImage BoardImage(const window::JigsawWindow& w) { return w.Picture2->Image(); }

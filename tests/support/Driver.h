@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointF>
 #include <Qt>
+#include <functional>
 #include <memory>
 
 #include "window/JigsawWindow.h"
@@ -35,6 +36,14 @@ void Choose(platform::MenuItem* item);
 
 // Clicks a panel of a status bar.
 void ClickPanel(window::JigsawWindow& w, platform::StatusBar* bar, int panel);
+
+// Runs `answer` on the next modal window (dialog or message box) to come up,
+// as a person at the screen would; the caller then starts what shows it.
+void WhenModalAppears(std::function<void(QWidget* modal)> answer);
+
+// The text and caption of a message box, and a press of its OK button.
+QString MessageText(QWidget* modal);
+void PressOk(QWidget* modal);
 
 // What the board shows now, its inner area only.
 QImage BoardImage(const window::JigsawWindow& w);
