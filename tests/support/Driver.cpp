@@ -71,22 +71,17 @@ void ClickPanel(window::JigsawWindow& w, platform::StatusBar* bar, int panel) {
 void WhenModalAppears(std::function<void(QWidget* modal)> answer) {
     // Polls until a modal window is up; gives up after a while so that a
     // missing dialog fails the test instead of hanging it.
+    auto* timer = new QTimer;
     auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer = std::move(answer), tries, poll] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            answer(modal);
-            *poll = nullptr;
-            return;
-        }
-        if (++*tries > 500) {
-            ADD_FAILURE() << "no modal window came up";
-            *poll = nullptr;
-            return;
-        }
-        QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && ++*tries < 500) return;
+        timer->stop();
+        timer->deleteLater();
+        if (modal) answer(modal);
+        else ADD_FAILURE() << "no modal window came up";
+    });
+    timer->start(10);
 }
 
 QString MessageText(QWidget* modal) {
