@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board/rules/Geometry.h"
+#include "platform/Environment.h"
+#include "support/Driver.h"
+#include "window/Settings.h"
+
+using driver::Choose;
+using driver::OpenGame;
+
+namespace {
+
+const QColor BoardColour(64, 0, 64);
+
+// Mean difference per channel between a region of the board and a region of
+// the source picture of the same size in pixels.
+double MeanDifference(const QImage& board, QRect onBoard, const QImage& source, QPoint inSource) {
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < onBoard.height(); ++y)
+        for (int x = 0; x < onBoard.width(); ++x) {
+            const QColor a = board.pixelColor(onBoard.x() + x, onBoard.y() + y);
+            const QColor b = source.pixelColor(inSource.x() + x, inSource.y() + y);
+            sum += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
+            n += 3;
+        }
+    return n ? sum / n : 1e9;
+}
+
+// A cell's rectangle on the board image, in pixels, shrunk to stay clear of
+// the frame and of smoothing at the piece's edges.
+QRect CellInterior(const window::JigsawWindow& w, int cell) {
+    const board::Rect r = board::Inset(
+        board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight()), 10);
+    return QRect(static_cast<int>(std::ceil(r.x / 15.0)) + 1, static_cast<int>(std::ceil(r.y / 15.0)) + 1,
+                 r.w / 15 - 3, r.h / 15 - 3);
+}
+
+void ExpectEachCellShowsItsPiece(const window::JigsawWindow& w) {
+    const QImage board = driver::BoardImage(w);
+    const QImage& source = w.Picture1->Picture();
+    for (int cell = 1; cell <= w.S.PieceCount; ++cell) {
+        const QRect inside = CellInterior(w, cell);
+        const board::Rect piece =
+            board::SourceRect(w.S.Board[cell], w.S.SOS, w.Picture1->ScaleWidth(), w.Picture1->ScaleHeight());
+        const board::Rect cellRect =
+            board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight());
+        // At Normal scale board and picture share their size: the offset of the
+        // interior within its cell is the same within the piece.
+        const QPoint from(static_cast<int>(std::lround(piece.x / 15.0)) + inside.x() -
+                              static_cast<int>(std::lround(cellRect.x / 15.0)),
+                          static_cast<int>(std::lround(piece.y / 15.0)) + inside.y() -
+                              static_cast<int>(std::lround(cellRect.y / 15.0)));
+        // Sub-pixel placement may shift the picture by up to a pixel either way.
+        double best = 1e9;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                best = std::min(best, MeanDifference(board, inside, source, from + QPoint(dx, dy)));
+        EXPECT_LT(best, 6.0)
+            << "cell " << cell << " holding piece " << w.S.Board[cell];
+    }
+}
+
+}  // namespace
+
+TEST(Board, FramesShowTheBoardColourAndCellsTheirPieces) {
+    auto w = OpenGame();
+    const QImage board = driver::BoardImage(*w);
+    ASSERT_EQ(board.size(), QSize(400, 274));
+    // The lines between cells and the board's edges lie in the frame.
+    for (int i = 0; i < 274; i += 7) {
+        EXPECT_EQ(board.pixelColor(0, i), BoardColour);
+        EXPECT_EQ(board.pixelColor(133, i), BoardColour) << "x 133 (2000 twips), y " << i;
+    }
+    for (int i = 0; i < 400; i += 7) EXPECT_EQ(board.pixelColor(i, 91), BoardColour) << i;
+    ExpectEachCellShowsItsPiece(*w);
+}
+
+TEST(Board, PiecesMenuDealsEveryCount) {
+    auto w = OpenGame();
+    for (int n = 2; n <= 12; ++n) {
+        Choose(w->mnuSetSOS[n]);
+        ASSERT_EQ(w->S.SOS, n);
+        ASSERT_EQ(w->S.PieceCount, n * n);
+        ASSERT_TRUE(board::IsPermutation(w->S.Board, static_cast<board::Integer>(n * n)));
+        EXPECT_GE(w->S.OutOfPlace, 2);
+        for (int i = 2; i <= 12; ++i) EXPECT_EQ(w->mnuSetSOS[i]->Checked(), i == n);
+        EXPECT_EQ(w->Caption(), window::ContactLine() + QStringLiteral(" - Squirrel - %1 x %1 - Drag Mode").arg(n));
+        EXPECT_FLOAT_EQ(w->Picture3->Width(), 6000.0f / static_cast<float>(n));
+        EXPECT_FLOAT_EQ(w->Picture3->Height(), 4110.0f / static_cast<float>(n));
+        EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Here's your puzzle to solve!");
+        ExpectEachCellShowsItsPiece(*w);
+    }
+}
+
+TEST(Board, ChoosingTheCheckedCountDealsAgain) {
+    auto w = OpenGame();
+    Choose(w->mnuSetSOS[5]);
+    const auto first = w->S.Board;
+    bool changed = false;
+    for (int i = 0; i < 5 && !changed; ++i) {
+        Choose(w->mnuSetSOS[5]);
+        changed = w->S.Board != first;
+    }
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(w->mnuSetSOS[5]->Checked());
+}
+
+TEST(Board, UnscrambledShowsTheWholePictureAndClosesTheBoard) {
+    auto w = OpenGame();
+    Choose(w->mnuUnscramblePicture);
+
+    EXPECT_TRUE(w->mnuUnscramblePicture->Checked());
+    EXPECT_FALSE(w->mnuScramblePicture->Checked());
+    EXPECT_EQ(w->S.OutOfPlace, 0);
+    for (int c = 1; c <= 9; ++c) EXPECT_EQ(w->S.Board[c], c);
+    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Donations are appreciated " + window::ContactLine());
+    EXPECT_TRUE(w->StatusBar1[1]->Visible());
+    EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
+
+    // The whole picture, with no frames between the pieces.
+    const QImage board = driver::BoardImage(*w);
+    EXPECT_LT(MeanDifference(board, QRect(0, 0, 400, 274), w->Picture1->Picture(), QPoint(0, 0)), 2.0);
+
+    // The board takes no moves now.
+    const QImage before = driver::BoardImage(*w);
+    driver::Press(*w, w->Picture2, driver::CellCentre(*w, 1));
+    driver::MoveTo(*w, w->Picture2, driver::CellCentre(*w, 9));
+    driver::Release(*w, w->Picture2, driver::CellCentre(*w, 9));
+    EXPECT_EQ(driver::BoardImage(*w), before);
+    EXPECT_EQ(w->S.OutOfPlace, 0);
+    EXPECT_FALSE(w->Picture3->Visible());
+
+    // Scrambled deals anew and opens the board again.
+    Choose(w->mnuScramblePicture);
+    EXPECT_TRUE(w->mnuScramblePicture->Checked());
+    EXPECT_FALSE(w->mnuUnscramblePicture->Checked());
+    EXPECT_GE(w->S.OutOfPlace, 2);
+    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Here's your puzzle to solve!");
+    ExpectEachCellShowsItsPiece(*w);
+}
+
+TEST(Board, ExitEndsTheProgram) {
+    auto w = OpenGame();
+    EXPECT_FALSE(platform::App::Ended());
+    Choose(w->mnuExit);
+    EXPECT_TRUE(platform::App::Ended());
+    EXPECT_FALSE(w->isVisible());
+}
