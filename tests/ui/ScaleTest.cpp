@@ -356,6 +356,63 @@ TEST_F(ScaleTest, ThePhotographIsCutFromTheRightPlacesAtFitScreen) {
     EXPECT_GE(runs.size(), 3u);
 }
 
+TEST_F(ScaleTest, AtThePicturesOwnSizePiecesAreExactCopiesOfItsPixels) {
+    // Seven pieces a side put the cells at fractions of a pixel; a piece moved
+    // to another cell must still show the picture's pixels unsoftened.
+    auto w = driver::OpenGame();
+    driver::Choose(w->mnuSetSOS[7]);
+    const QImage& image = w->Picture2->Image();
+    const QImage& picture = w->Picture1->Picture();
+    for (int c = 1; c <= w->S.PieceCount; ++c) {
+        const board::Rect dst = board::Inset(board::BoardRect(c, 7, 6000, 4110), 10);
+        const board::Rect src = board::Inset(board::SourceRect(w->S.Board[c], 7, 6000, 4110), 10);
+        // The offset from board pixels to picture pixels, to the nearest pixel.
+        const int ox = static_cast<int>(std::lround((src.x - dst.x) / 15.0));
+        const int oy = static_cast<int>(std::lround((src.y - dst.y) / 15.0));
+        int different = 0;
+        for (int j = (dst.y + 30) / 15; j < (dst.y + dst.h - 30) / 15; ++j)
+            for (int i = (dst.x + 30) / 15; i < (dst.x + dst.w - 30) / 15; ++i)
+                different += image.pixel(i, j) != picture.pixel(i + ox, j + oy);
+        EXPECT_EQ(different, 0) << "cell " << c << " piece " << w->S.Board[c];
+    }
+}
+
+TEST_F(ScaleTest, AShrunkPictureAveragesThePixelsEachBoardPixelCovers) {
+    // Fine black and white noise: each board pixel covers some 25 picture pixels,
+    // whose average is a middling grey; taking a few of them instead would leave
+    // the board speckled.
+    QImage noise(4500, 3600, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = (seed >> 31) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        }
+    }
+    auto w = driver::OpenGame();
+    UsePicture(*w, noise);
+    driver::Choose(w->mnuWhichScale[2]);
+    ASSERT_LT(w->S.ScaleFactor, 0.21f);
+    const QImage& image = w->Picture2->Image();
+    double sum = 0, squares = 0;
+    int n = 0;
+    for (int c = 1; c <= w->S.PieceCount; ++c) {
+        const board::Rect dst = board::Inset(
+            board::BoardRect(c, w->S.SOS, w->Picture2->ScaleWidth(), w->Picture2->ScaleHeight()), 10);
+        for (int j = (dst.y + 30) / 15; j < (dst.y + dst.h - 30) / 15; ++j)
+            for (int i = (dst.x + 30) / 15; i < (dst.x + dst.w - 30) / 15; ++i) {
+                const double g = qGray(image.pixel(i, j));
+                sum += g;
+                squares += g * g;
+                ++n;
+            }
+    }
+    const double mean = sum / n, spread = std::sqrt(squares / n - mean * mean);
+    EXPECT_NEAR(mean, 127.5, 10);
+    EXPECT_LT(spread, 40);  // about 25 for an average of 25 pixels; over 100 for a few
+}
+
 // ---- The Status menu -------------------------------------------------------
 
 TEST_F(ScaleTest, ShowFlipsBetweenTheCountAndTheGreetingAndRecounts) {
