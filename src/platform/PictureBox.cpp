@@ -147,7 +147,9 @@ void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF&
                                                                 Qt::SmoothTransformation));
     } else {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(dest), picture, from);
+        // Snapping may reach a fraction of a pixel past the picture's edge; the
+        // edge pixels stretch over it rather than leave a sliver unpainted.
+        p.drawImage(QRectF(dest), picture, from.intersected(QRectF(picture.rect())));
     }
     update();
 }
