@@ -36,10 +36,14 @@ void BoardPainter::RedrawBoard() {
 }
 
 void BoardPainter::ShowSolvedPicture() {
-    // Outer sizes on both sides, border included: the picture covers the board
-    // with no frames between the pieces.
-    board_.PaintPicture(source_.Picture(), 0, 0, board_.Width(), board_.Height(), 0, 0,
-                        source_.Width(), source_.Height());
+    // The whole picture over the whole board, with no frames between the pieces.
+    // Inner sizes on both sides: the picture lands exactly where its pieces lay,
+    // and at any scale it covers the board to its edges. (Outer sizes would
+    // stretch by a slightly different ratio whenever the board is not at the
+    // picture's own size, leaving a strip of the old board along the right and
+    // bottom edges of an enlarged picture.)
+    board_.PaintPicture(source_.Picture(), 0, 0, board_.ScaleWidth(), board_.ScaleHeight(), 0, 0,
+                        source_.ScaleWidth(), source_.ScaleHeight());
     for (Integer cell = 1; cell <= state_.PieceCount; ++cell) state_.Board[cell] = cell;
     state_.OutOfPlace = 0;
 }

@@ -13,6 +13,14 @@ namespace {
 
 int ToPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
+// The whole pixels whose centres lie inside the rectangle (pixel units): each
+// edge goes to its nearest pixel boundary.
+QRect SnapToPixels(const QRectF& r) {
+    const auto edge = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    const int left = edge(r.left()), top = edge(r.top());
+    return {left, top, edge(r.right()) - left, edge(r.bottom()) - top};
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -95,6 +103,16 @@ void PictureBox::PaintPicture(const QImage& picture, float x, float y, float w, 
 }
 
 // target is in twips of this box; source in pixels of the picture.
+//
+// The destination is snapped to whole pixels of the persistent image, each edge
+// to its nearest pixel boundary, so that every piece has hard edges and two
+// neighbours drawn from the same twip geometry keep the gap that geometry gives
+// them. The source is then taken exactly as it maps onto those pixels:
+// - at one picture pixel to one board pixel, the pixels are copied as they are
+//   (a fractional offset would otherwise soften the whole piece);
+// - when the picture is shrunk, every board pixel averages the picture pixels it
+//   covers (plain sampling would skip most of them and look grainy);
+// - when it is enlarged, the picture is interpolated smoothly.
 void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF& source) {
     if (picture.isNull() || source.width() <= 0 || source.height() <= 0 || target.width() <= 0 ||
         target.height() <= 0)
@@ -102,15 +120,37 @@ void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF&
     // A source reaching past the picture maps only its covered part, in proportion.
     const QRectF covered = source.intersected(QRectF(picture.rect()));
     if (covered.isEmpty()) return;
-    const double sx = target.width() / source.width();
-    const double sy = target.height() / source.height();
-    const QRectF dest(target.x() + (covered.x() - source.x()) * sx,
-                      target.y() + (covered.y() - source.y()) * sy, covered.width() * sx,
-                      covered.height() * sy);
+    const double kx = source.width() / target.width();  // picture pixels per twip
+    const double ky = source.height() / target.height();
+    const double k = 1.0 / TwipsPerPixel;
+    const QRectF exact((target.x() + (covered.x() - source.x()) / kx) * k,
+                       (target.y() + (covered.y() - source.y()) / ky) * k, covered.width() / kx * k,
+                       covered.height() / ky * k);  // in board pixels
+    const QRect dest = SnapToPixels(exact);
+    if (dest.isEmpty()) return;
+    // The part of the picture that lands on the snapped pixels.
+    const double px = covered.width() / exact.width();  // picture pixels per board pixel
+    const double py = covered.height() / exact.height();
+    const QRectF from(covered.x() + (dest.x() - exact.x()) * px,
+                      covered.y() + (dest.y() - exact.y()) * py, dest.width() * px,
+                      dest.height() * py);
+
     QPainter p(&image_);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
-    p.drawImage(dest, picture, covered);
+    const bool oneToOne = std::abs(px - 1.0) < 1e-6 && std::abs(py - 1.0) < 1e-6;
+    if (oneToOne) {
+        const QPoint at(static_cast<int>(std::lround(from.x())), static_cast<int>(std::lround(from.y())));
+        p.drawImage(dest.topLeft(), picture, QRect(at, dest.size()));
+    } else if (px > 1.0 || py > 1.0) {
+        const QRect region = SnapToPixels(from).intersected(picture.rect());
+        if (region.isEmpty()) return;
+        p.drawImage(dest.topLeft(), picture.copy(region).scaled(dest.size(), Qt::IgnoreAspectRatio,
+                                                                Qt::SmoothTransformation));
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Snapping may reach a fraction of a pixel past the picture's edge; the
+        // edge pixels stretch over it rather than leave a sliver unpainted.
+        p.drawImage(QRectF(dest), picture, from.intersected(QRectF(picture.rect())));
+    }
     update();
 }
 

@@ -6,6 +6,7 @@
 #include "board/rules/Completion.h"
 #include "board/rules/Deal.h"
 #include "platform/Environment.h"
+#include "window/ScaleAndStatusMenus.h"
 #include "window/Settings.h"
 #include "window/rules/Layout.h"
 #include "window/rules/Texts.h"
@@ -142,6 +143,12 @@ void JigsawWindow::ConnectCommands() {
     // Printing.
 
     // The Scale and Status menus.
+    scaleAndStatusMenus_ = std::make_unique<ScaleAndStatusMenus>(*this);
+    for (int k = 1; k <= 2; ++k)
+        connect(mnuWhichScale[k], &platform::MenuItem::Click, this,
+                [this](int index) { scaleAndStatusMenus_->mnuWhichScale_Click(index); });
+    connect(mnuReportProgress, &platform::MenuItem::Click, this,
+            [this] { scaleAndStatusMenus_->mnuReportProgress_Click(); });
 
     // Moving pieces and the Mode menu.
 

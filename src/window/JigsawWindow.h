@@ -20,6 +20,8 @@ using board::Single;
 // The game's one window. It owns the puzzle state for the life of the program,
 // holds the controls the other parts draw on or listen to, and carries the menu
 // tree through which every command arrives.
+class ScaleAndStatusMenus;
+
 class JigsawWindow : public platform::Form {
     Q_OBJECT
 public:
@@ -95,6 +97,7 @@ private:
     void ArrangeStatusBars();
 
     std::unique_ptr<board::BoardPainter> painter_;
+    std::unique_ptr<ScaleAndStatusMenus> scaleAndStatusMenus_;
 };
 
 }  // namespace window

@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "board/rules/Geometry.h"
+#include "platform/Environment.h"
+#include "support/Driver.h"
+#include "window/rules/Layout.h"
+#include "window/rules/Texts.h"
+
+namespace {
+
+using window::JigsawWindow;
+
+// A 1024 x 768 screen at 15 twips to a pixel.
+constexpr float ScreenWidth = 15360, ScreenHeight = 11520;
+const QRgb BoardColour = qRgb(64, 0, 64);
+
+class ScaleTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Screen::OverrideForTesting(ScreenWidth, ScreenHeight); }
+    void TearDown() override { platform::Screen::OverrideForTesting(0, 0); }
+};
+
+// Red runs left to right and green top to bottom over the whole picture, so a
+// colour tells where in the picture it came from; blue is the same everywhere,
+// so any blend with the board's colour shows in it.
+QImage GradientPicture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgb(30 + static_cast<int>(std::lround(200.0 * x / (width - 1))),
+                           30 + static_cast<int>(std::lround(200.0 * y / (height - 1))), 200);
+    }
+    return image;
+}
+
+// Deals a new puzzle from another picture, as loading one does.
+void UsePicture(JigsawWindow& w, const QImage& picture) {
+    w.Picture1->SetPicture(picture);
+    w.LayoutWindow();
+    w.Scramble();
+}
+
+void PutEveryPieceHome(JigsawWindow& w) {
+    for (int c = 1; c <= w.S.PieceCount; ++c) w.S.Board[c] = static_cast<board::Integer>(c);
+}
+
+// The picture's colour at a point given in picture pixels (pixel centres at
+// k + 0.5), interpolated between the four nearest pixels.
+std::array<double, 3> SampleAt(const QImage& picture, double u, double v) {
+    const double x = std::clamp(u - 0.5, 0.0, picture.width() - 1.0);
+    const double y = std::clamp(v - 0.5, 0.0, picture.height() - 1.0);
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, picture.width() - 1), y1 = std::min(y0 + 1, picture.height() - 1);
+    const double fx = x - x0, fy = y - y0;
+    std::array<double, 3> out{};
+    for (int ch = 0; ch < 3; ++ch) {
+        auto at = [&](int px, int py) {
+            const QRgb c = picture.pixel(px, py);
+            return static_cast<double>(ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c));
+        };
+        out[ch] = (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
+                  (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+    }
+    return out;
+}
+
+struct Mismatch {
+    double mean = 0;  // mean absolute difference per channel
+    double worst = 0;
+};
+
+// Compares the middle of a cell on the board with the part of the picture the
+// piece lying there should show. Each board pixel is held against the picture
+// around the point its centre maps to: a pixel may sit up to 0.75 of a board
+// pixel off (the pieces lie on whole pixels), so it counts as right when it lies
+// within the colours found within that distance.
+Mismatch CellMismatch(const JigsawWindow& w, int cell) {
+    const int piece = w.S.Board[cell];
+    const board::Rect dst = board::Inset(
+        board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight()), 10);
+    const board::Rect src = board::Inset(
+        board::SourceRect(piece, w.S.SOS, w.Picture1->ScaleWidth(), w.Picture1->ScaleHeight()), 10);
+    const QImage& boardImage = w.Picture2->Image();
+    const QImage& picture = w.Picture1->Picture();
+    const double kx = double(src.w) / dst.w, ky = double(src.h) / dst.h;  // picture per board
+    Mismatch m;
+    int n = 0;
+    const int i0 = static_cast<int>(std::ceil((dst.x + dst.w / 4.0) / 15)),
+              i1 = static_cast<int>(std::floor((dst.x + 3 * dst.w / 4.0) / 15));
+    const int j0 = static_cast<int>(std::ceil((dst.y + dst.h / 4.0) / 15)),
+              j1 = static_cast<int>(std::floor((dst.y + 3 * dst.h / 4.0) / 15));
+    for (int j = j0; j < j1; ++j)
+        for (int i = i0; i < i1; ++i) {
+            const double X = 15.0 * i + 7.5, Y = 15.0 * j + 7.5;
+            const double u = (src.x + (X - dst.x) * kx) / 15;
+            const double v = (src.y + (Y - dst.y) * ky) / 15;
+            std::array<double, 3> low{255, 255, 255}, high{0, 0, 0};
+            for (const double du : {-0.75, 0.0, 0.75})
+                for (const double dv : {-0.75, 0.0, 0.75}) {
+                    const auto c = SampleAt(picture, u + du * kx, v + dv * ky);
+                    for (int ch = 0; ch < 3; ++ch) {
+                        low[ch] = std::min(low[ch], c[ch]);
+                        high[ch] = std::max(high[ch], c[ch]);
+                    }
+                }
+            const QRgb got = boardImage.pixel(i, j);
+            const double have[3] = {double(qRed(got)), double(qGreen(got)), double(qBlue(got))};
+            for (int ch = 0; ch < 3; ++ch) {
+                const double d = std::max({0.0, have[ch] - high[ch], low[ch] - have[ch]});
+                m.mean += d;
+                m.worst = std::max(m.worst, d);
+                ++n;
+            }
+        }
+    if (n > 0) m.mean /= n;
+    return m;
+}
+
+// The runs of board colour along one line of the board image, as
+// (first pixel, length).
+std::vector<std::pair<int, int>> BoardColourRuns(const QImage& image, bool row, int at) {
+    std::vector<std::pair<int, int>> runs;
+    const int n = row ? image.width() : image.height();
+    for (int k = 0; k < n;) {
+        const QRgb c = row ? image.pixel(k, at) : image.pixel(at, k);
+        if (c != (BoardColour | 0xff000000u)) { ++k; continue; }
+        int end = k;
+        while (end < n && (row ? image.pixel(end, at) : image.pixel(at, end)) == (BoardColour | 0xff000000u))
+            ++end;
+        runs.emplace_back(k, end - k);
+        k = end;
+    }
+    return runs;
+}
+
+// On a board dealt from GradientPicture: every pixel is either the board's own
+// colour or picture (no blended edges), and the only board colour between the
+// pieces is the frame, one or two pixels wide (20 twips), in every row and
+// column of pieces; along the board's edges the frame is 10 twips, at most a
+// pixel.
+void ExpectSharpPiecesInFrames(const JigsawWindow& w) {
+    const QImage& image = w.Picture2->Image();
+    int blended = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qBlue(c) == 200) continue;
+            if ((c & 0xffffffu) != (BoardColour & 0xffffffu)) ++blended;
+        }
+    EXPECT_EQ(blended, 0) << "pixels neither picture nor board colour";
+
+    const int sos = w.S.SOS;
+    for (int line = 0; line < sos; ++line)
+        for (const bool row : {true, false}) {
+            // Through the middle of one row (or column) of cells.
+            const board::Rect cell = board::BoardRect(row ? line * sos + 1 : line + 1, sos,
+                                                      w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight());
+            const int at = static_cast<int>((row ? cell.y + cell.h / 2 : cell.x + cell.w / 2) / 15);
+            const auto runs = BoardColourRuns(image, row, at);
+            const int length = row ? image.width() : image.height();
+            std::vector<int> inner;
+            for (const auto& [first, size] : runs) {
+                if (first == 0 || first + size == length) {
+                    EXPECT_LE(size, 1) << (row ? "row " : "column ") << line << " edge at " << first;
+                } else {
+                    inner.push_back(size);
+                    EXPECT_GE(size, 1);
+                    EXPECT_LE(size, 2) << (row ? "row " : "column ") << line << " gap at " << first;
+                }
+            }
+            EXPECT_EQ(static_cast<int>(inner.size()), sos - 1)
+                << (row ? "row " : "column ") << line << ": frames between pieces";
+        }
+}
+
+void ExpectEveryPieceFromItsPlace(const JigsawWindow& w, double meanTolerance, double worstTolerance) {
+    for (int c = 1; c <= w.S.PieceCount; ++c) {
+        const Mismatch m = CellMismatch(w, c);
+        EXPECT_LE(m.mean, meanTolerance) << "cell " << c << " piece " << w.S.Board[c];
+        EXPECT_LE(m.worst, worstTolerance) << "cell " << c << " piece " << w.S.Board[c];
+    }
+}
+
+// ---- The Scale menu ------------------------------------------------------
+
+TEST_F(ScaleTest, NormalFitScreenNormalReturnsTheWindowToItsPlace) {
+    auto w = driver::OpenGame();
+    w->Move(1500, 1200);
+    const float width = w->Width(), height = w->Height();
+    ASSERT_EQ(w->Left(), 1500.0f);
+    ASSERT_EQ(w->Top(), 1200.0f);
+
+    driver::Choose(w->mnuWhichScale[2]);
+    EXPECT_FALSE(w->mnuWhichScale[1]->Checked());
+    EXPECT_TRUE(w->mnuWhichScale[2]->Checked());
+    EXPECT_FALSE(w->S.NormalScale);
+    EXPECT_EQ(w->S.SavedLeft, 1500.0f);
+    EXPECT_EQ(w->S.SavedTop, 1200.0f);
+    EXPECT_EQ(w->Left(), 0.0f);
+    EXPECT_EQ(w->Top(), 0.0f);
+    EXPECT_NEAR(w->S.ScaleFactor, 1.8967f, 5e-5f);
+    EXPECT_NEAR(w->Picture2->Width(), 11852.7f, 0.05f);
+    EXPECT_EQ(w->Picture2->Height(), 9344.0f);
+    EXPECT_NEAR(w->Width(), 12252.7f, 0.05f);
+    EXPECT_EQ(w->Height(), 10944.0f);
+    EXPECT_EQ(w->frameGeometry().size(), QSize(817, 730));  // on whole pixels
+    EXPECT_EQ(w->Picture3->Width(), (w->Picture2->Width() - 60) / 3);
+
+    // Where the player puts the window in Fit Screen is not remembered.
+    w->Move(3000, 450);
+    driver::Choose(w->mnuWhichScale[1]);
+    EXPECT_TRUE(w->mnuWhichScale[1]->Checked());
+    EXPECT_FALSE(w->mnuWhichScale[2]->Checked());
+    EXPECT_TRUE(w->S.NormalScale);
+    EXPECT_EQ(w->S.ScaleFactor, 1.0f);
+    EXPECT_EQ(w->Left(), 1500.0f);
+    EXPECT_EQ(w->Top(), 1200.0f);
+    EXPECT_EQ(w->Width(), width);
+    EXPECT_EQ(w->Height(), height);
+    EXPECT_EQ(w->Picture2->Width(), 6060.0f);
+    EXPECT_EQ(w->Picture2->Left(), 180.0f);
+}
+
+TEST_F(ScaleTest, EitherItemSwitchesToTheOtherScale) {
+    auto w = driver::OpenGame();
+    // The item already carrying the mark switches just as the other one does.
+    const struct { int item; bool normalAfter; } steps[] = {{1, false}, {2, true}, {2, false}, {1, true}};
+    for (const auto& step : steps) {
+        driver::Choose(w->mnuWhichScale[step.item]);
+        EXPECT_EQ(w->S.NormalScale, step.normalAfter) << "after item " << step.item;
+        EXPECT_EQ(w->mnuWhichScale[1]->Checked(), step.normalAfter);
+        EXPECT_EQ(w->mnuWhichScale[2]->Checked(), !step.normalAfter);
+        EXPECT_EQ(w->S.ScaleFactor == 1.0f, step.normalAfter);
+    }
+}
+
+TEST_F(ScaleTest, EachPieceStaysInItsCellAfterASwitch) {
+    auto w = driver::OpenGame();
+    driver::Choose(w->mnuSetSOS[5]);
+    const auto before = w->S.Board;
+    const board::Integer outOfPlace = w->S.OutOfPlace;
+    for (platform::MenuItem* item : {w->mnuWhichScale[2], w->mnuWhichScale[1]}) {
+        driver::Choose(item);
+        EXPECT_EQ(w->S.Board, before);
+        EXPECT_EQ(w->S.OutOfPlace, outOfPlace);
+        EXPECT_TRUE(w->mnuScramblePicture->Checked());
+        EXPECT_TRUE(w->S.AwaitingPick);
+        EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Here's your puzzle to solve!");
+        // The board image has the new size and shows each piece in its cell.
+        EXPECT_EQ(w->Picture2->Image().width(), w->Picture2->width() - 4);
+        ExpectEveryPieceFromItsPlace(*w, 6, 60);
+    }
+}
+
+TEST_F(ScaleTest, ASolvedBoardStaysWholeAndKeepsItsQuestion) {
+    auto w = driver::OpenGame();
+    PutEveryPieceHome(*w);
+    w->CheckSolved();
+    ASSERT_TRUE(w->StatusBar1[2]->Visible());
+    const QString question = w->StatusBar1[2]->Panels(1).Text;
+
+    for (platform::MenuItem* item : {w->mnuWhichScale[2], w->mnuWhichScale[1]}) {
+        driver::Choose(item);
+        EXPECT_TRUE(w->StatusBar1[2]->Visible());
+        EXPECT_FALSE(w->StatusBar1[1]->Visible());
+        EXPECT_EQ(w->StatusBar1[2]->Panels(1).Text, question);
+        EXPECT_EQ(w->BackColor(), QColor(Qt::black));
+        EXPECT_EQ(w->S.OutOfPlace, 0);
+        EXPECT_TRUE(w->mnuUnscramblePicture->Checked());
+        EXPECT_FALSE(w->mnuScramblePicture->Checked());
+
+        // The whole picture covers the whole board: no frames, no strip of the
+        // old board along any edge.
+        const QImage& image = w->Picture2->Image();
+        const QImage& picture = w->Picture1->Picture();
+        const double sx = double(picture.width()) / image.width();
+        const double sy = double(picture.height()) / image.height();
+        double total = 0;
+        int n = 0, worstStrip = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb got = image.pixel(x, y);
+                const auto want = SampleAt(picture, (x + 0.5) * sx, (y + 0.5) * sy);
+                const double d = (std::abs(qRed(got) - want[0]) + std::abs(qGreen(got) - want[1]) +
+                                  std::abs(qBlue(got) - want[2])) / 3;
+                total += d;
+                ++n;
+                if (d > 60) worstStrip = std::max(worstStrip, std::max(x - image.width() + 8, y - image.height() + 8));
+            }
+        EXPECT_LE(total / n, 6.0);
+        EXPECT_LE(worstStrip, 0) << "the old board shows along the right or bottom edge";
+    }
+}
+
+TEST_F(ScaleTest, UnscrambledPictureIsShownWholeAtTheNewScale) {
+    auto w = driver::OpenGame();
+    UsePicture(*w, GradientPicture(160, 36));
+    driver::Choose(w->mnuUnscramblePicture);
+    driver::Choose(w->mnuWhichScale[2]);
+    EXPECT_TRUE(w->mnuUnscramblePicture->Checked());
+    EXPECT_EQ(w->S.OutOfPlace, 0);
+    const QImage& image = w->Picture2->Image();
+    int boardColoured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) boardColoured += qBlue(image.pixel(x, y)) != 200;
+    EXPECT_EQ(boardColoured, 0);
+}
+
+// ---- The board at every scale ----------------------------------------------
+
+TEST_F(ScaleTest, PiecesStaySharpInTheirFramesAtEveryScale) {
+    struct Case {
+        const char* name;
+        int width, height;  // the picture, in pixels
+        bool fitScreen;
+        int sos;
+        float minScale, maxScale;
+    };
+    const Case cases[] = {
+        {"as large as it is", 400, 274, false, 7, 1, 1},
+        {"a little enlarged", 400, 274, true, 3, 1.89f, 1.90f},
+        {"many pieces enlarged", 400, 274, true, 12, 1.89f, 1.90f},
+        {"a small picture enlarged", 160, 36, true, 3, 4.9f, 5.0f},
+        {"a small picture in more pieces", 160, 36, true, 5, 4.9f, 5.0f},
+        {"a large picture shrunk", 4500, 3600, true, 12, 0.19f, 0.21f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = driver::OpenGame();
+        driver::Choose(w->mnuSetSOS[c.sos]);
+        UsePicture(*w, GradientPicture(c.width, c.height));
+        if (c.fitScreen) driver::Choose(w->mnuWhichScale[2]);
+        EXPECT_GE(w->S.ScaleFactor, c.minScale);
+        EXPECT_LE(w->S.ScaleFactor, c.maxScale);
+        ExpectSharpPiecesInFrames(*w);
+        ExpectEveryPieceFromItsPlace(*w, 1.5, 3);
+    }
+}
+
+TEST_F(ScaleTest, ThePhotographIsCutFromTheRightPlacesAtFitScreen) {
+    auto w = driver::OpenGame();
+    driver::Choose(w->mnuSetSOS[4]);
+    driver::Choose(w->mnuWhichScale[2]);
+    ExpectEveryPieceFromItsPlace(*w, 6, 60);
+    // The board's colour shows between the pieces.
+    const QImage& image = w->Picture2->Image();
+    const board::Rect second = board::BoardRect(2, 4, w->Picture2->ScaleWidth(), w->Picture2->ScaleHeight());
+    const auto runs = BoardColourRuns(image, true, static_cast<int>((second.y + second.h / 2) / 15));
+    EXPECT_GE(runs.size(), 3u);
+}
+
+TEST_F(ScaleTest, AtThePicturesOwnSizePiecesAreExactCopiesOfItsPixels) {
+    // Seven pieces a side put the cells at fractions of a pixel; a piece moved
+    // to another cell must still show the picture's pixels unsoftened.
+    auto w = driver::OpenGame();
+    driver::Choose(w->mnuSetSOS[7]);
+    const QImage& image = w->Picture2->Image();
+    const QImage& picture = w->Picture1->Picture();
+    for (int c = 1; c <= w->S.PieceCount; ++c) {
+        const board::Rect dst = board::Inset(board::BoardRect(c, 7, 6000, 4110), 10);
+        const board::Rect src = board::Inset(board::SourceRect(w->S.Board[c], 7, 6000, 4110), 10);
+        // The offset from board pixels to picture pixels, to the nearest pixel.
+        const int ox = static_cast<int>(std::lround((src.x - dst.x) / 15.0));
+        const int oy = static_cast<int>(std::lround((src.y - dst.y) / 15.0));
+        int different = 0;
+        for (int j = (dst.y + 30) / 15; j < (dst.y + dst.h - 30) / 15; ++j)
+            for (int i = (dst.x + 30) / 15; i < (dst.x + dst.w - 30) / 15; ++i)
+                different += image.pixel(i, j) != picture.pixel(i + ox, j + oy);
+        EXPECT_EQ(different, 0) << "cell " << c << " piece " << w->S.Board[c];
+    }
+}
+
+TEST_F(ScaleTest, AShrunkPictureAveragesThePixelsEachBoardPixelCovers) {
+    // Fine black and white noise: each board pixel covers some 25 picture pixels,
+    // whose average is a middling grey; taking a few of them instead would leave
+    // the board speckled.
+    QImage noise(4500, 3600, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = (seed >> 31) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        }
+    }
+    auto w = driver::OpenGame();
+    UsePicture(*w, noise);
+    driver::Choose(w->mnuWhichScale[2]);
+    ASSERT_LT(w->S.ScaleFactor, 0.21f);
+    const QImage& image = w->Picture2->Image();
+    double sum = 0, squares = 0;
+    int n = 0;
+    for (int c = 1; c <= w->S.PieceCount; ++c) {
+        const board::Rect dst = board::Inset(
+            board::BoardRect(c, w->S.SOS, w->Picture2->ScaleWidth(), w->Picture2->ScaleHeight()), 10);
+        for (int j = (dst.y + 30) / 15; j < (dst.y + dst.h - 30) / 15; ++j)
+            for (int i = (dst.x + 30) / 15; i < (dst.x + dst.w - 30) / 15; ++i) {
+                const double g = qGray(image.pixel(i, j));
+                sum += g;
+                squares += g * g;
+                ++n;
+            }
+    }
+    const double mean = sum / n, spread = std::sqrt(squares / n - mean * mean);
+    EXPECT_NEAR(mean, 127.5, 10);
+    EXPECT_LT(spread, 40);  // about 25 for an average of 25 pixels; over 100 for a few
+}
+
+// ---- The Status menu -------------------------------------------------------
+
+TEST_F(ScaleTest, ShowFlipsBetweenTheCountAndTheGreetingAndRecounts) {
+    auto w = driver::OpenGame();
+    driver::Choose(w->mnuSetSOS[4]);
+    driver::Choose(w->mnuReportProgress);
+    EXPECT_TRUE(w->mnuReportProgress->Checked());
+    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text,
+              QStringLiteral(" %1 pieces are out of place.").arg(driver::CountOutOfPlace(*w)));
+
+    // Each Show counts the board afresh.
+    PutEveryPieceHome(*w);
+    std::swap(w->S.Board[1], w->S.Board[2]);
+    driver::Choose(w->mnuReportProgress);
+    EXPECT_FALSE(w->mnuReportProgress->Checked());
+    EXPECT_EQ(w->S.OutOfPlace, 2);
+    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Here's your puzzle to solve!");
+    driver::Choose(w->mnuReportProgress);
+    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, " 2 pieces are out of place.");
+    EXPECT_TRUE(w->StatusBar1[1]->Visible());
+    EXPECT_FALSE(w->StatusBar1[2]->Visible());
+}
+
+TEST_F(ScaleTest, ShowReplacesTheQuestionBarAndKeepsTheWindowColour) {
+    auto w = driver::OpenGame();
+    PutEveryPieceHome(*w);
+    w->CheckSolved();
+    ASSERT_TRUE(w->StatusBar1[2]->Visible());
+    driver::Choose(w->mnuReportProgress);
+    EXPECT_TRUE(w->StatusBar1[1]->Visible());
+    EXPECT_FALSE(w->StatusBar1[2]->Visible());
+    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, " 0 pieces are out of place.");
+    EXPECT_EQ(w->BackColor(), QColor(Qt::black));
+}
+
+}  // namespace
