@@ -5,7 +5,8 @@
 #   cups-server.sh start DIR   starts cupsd with all its files under DIR, listening
 #                              only on the Unix socket DIR/cups.sock, with one PDF
 #                              printer "JigsawPDF" as its default; each job it
-#                              prints becomes a PDF file in DIR/out
+#                              prints becomes a PDF file in DIR/out. A second
+#                              printer, "JigsawStopped", is stopped.
 #   cups-server.sh stop DIR    stops that server and removes its spool
 #
 # Clients reach it with CUPS_SERVER=DIR/cups.sock.
@@ -20,6 +21,7 @@ fi
 dir="$(realpath -m "$dir")"
 here="$(cd "$(dirname "$0")" && pwd)"
 queue=JigsawPDF
+stopped=JigsawStopped
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 stop() {
@@ -49,7 +51,7 @@ start() {
         echo "The server's socket path is too long for a Unix socket: $socket" >&2
         exit 1
     fi
-    for tool in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/bin/lpstat; do
+    for tool in /usr/sbin/cupsd /usr/sbin/lpadmin /usr/sbin/cupsdisable /usr/bin/lpstat; do
         [ -x "$tool" ] || { echo "$tool is missing: install the cups package" >&2; exit 1; }
     done
     [ -f "$ppd" ] || { echo "$ppd is missing: install printer-driver-cups-pdf" >&2; exit 1; }
@@ -135,6 +137,10 @@ CONF
     /usr/sbin/lpadmin -p "$queue" -E -v "pdffolder:$dir/out" -P "$ppd" \
         -D "Jigsaw test PDF printer" -o PageSize=A4
     /usr/sbin/lpadmin -d "$queue"
+    # A second printer that is stopped, as CUPS stops a printer whose device fails.
+    /usr/sbin/lpadmin -p "$stopped" -E -v "pdffolder:$dir/out" -P "$ppd" \
+        -D "Jigsaw test printer, stopped" -o PageSize=A4
+    /usr/sbin/cupsdisable -r "Out of order for the tests" "$stopped"
     echo "Private print server on $socket, default printer $queue, output in $dir/out"
 }
 
