@@ -28,14 +28,19 @@ stop() {
     if [ -f "$dir/cupsd.pid" ]; then
         local pid
         pid="$(cat "$dir/cupsd.pid")"
-        if kill "$pid" 2>/dev/null; then
+        # Only the server this script started: the id may since have been reused.
+        if [ "$(ps -p "$pid" -o comm= 2>/dev/null)" = cupsd ] && kill "$pid" 2>/dev/null; then
             for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
         fi
         rm -f "$dir/cupsd.pid"
     fi
     # The spool lives in a folder of its own under /tmp (see start).
     if [ -f "$dir/spool-dir" ]; then
-        rm -rf -- "$(cat "$dir/spool-dir")"
+        local spool
+        spool="$(cat "$dir/spool-dir")"
+        case "$spool" in
+            /tmp/jigsaw-cups-spool.*) rm -rf -- "$spool" ;;
+        esac
         rm -f "$dir/spool-dir"
     fi
 }
