@@ -5,6 +5,7 @@
 
 #include "board/rules/Completion.h"
 #include "board/rules/Deal.h"
+#include "files/PrintCommand.h"
 #include "platform/Environment.h"
 #include "window/ScaleAndStatusMenus.h"
 #include "window/Settings.h"
@@ -141,6 +142,8 @@ void JigsawWindow::ConnectCommands() {
     // The saved game.
 
     // Printing.
+    print_ = std::make_unique<files::PrintCommand>(*this);
+    connect(mnuPrint, &platform::MenuItem::Click, this, [this] { print_->mnuPrint_Click(); });
 
     // The Scale and Status menus.
     scaleAndStatusMenus_ = std::make_unique<ScaleAndStatusMenus>(*this);

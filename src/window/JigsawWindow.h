@@ -12,6 +12,10 @@
 #include "platform/StatusBar.h"
 #include "platform/core/Random.h"
 
+namespace files {
+class PrintCommand;
+}
+
 namespace window {
 
 using board::Integer;
@@ -98,6 +102,7 @@ private:
 
     std::unique_ptr<board::BoardPainter> painter_;
     std::unique_ptr<ScaleAndStatusMenus> scaleAndStatusMenus_;
+    std::unique_ptr<files::PrintCommand> print_;
 };
 
 }  // namespace window

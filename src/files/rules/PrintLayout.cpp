@@ -1,0 +1,65 @@
+#include "files/rules/PrintLayout.h"
+
+#include "window/rules/Layout.h"
+
+namespace files {
+
+using window::Max;
+using window::Min;
+
+PageOrientation ChooseOrientation(Single pictureWidth, Single pictureHeight) {
+    return pictureHeight >= pictureWidth ? PageOrientation::Portrait : PageOrientation::Landscape;
+}
+
+PrintSize ScaleToPage(PageOrientation orientation, Single pictureWidth, Single pictureHeight,
+                      Single pageWidthBefore, Single pageHeightBefore) {
+    PrintSize size;
+    if (orientation == PageOrientation::Portrait)
+        size.scale = Min(pageHeightBefore / pictureHeight, pageWidthBefore / pictureWidth);
+    else
+        size.scale = Min(pageHeightBefore / pictureWidth, pageWidthBefore / pictureHeight);
+    size.height = pictureHeight * size.scale;
+    size.width = pictureWidth * size.scale;
+    return size;
+}
+
+namespace {
+
+Single CentredOffset(Single page, Single printed) {
+    Single offset = Max(0, (page - printed) / 2);
+    if (offset < PrintMargin) offset = PrintMargin;
+    return offset;
+}
+
+}  // namespace
+
+PrintPlacement PlaceOnPage(const PrintSize& size, Single pageWidth, Single pageHeight) {
+    PrintPlacement p;
+    p.width = size.width;
+    p.height = size.height;
+    p.x = CentredOffset(pageWidth, p.width);
+    p.y = CentredOffset(pageHeight, p.height);
+    return p;
+}
+
+std::optional<PrintPlacement> KeepInside(const PrintPlacement& placement, Single pageWidth,
+                                         Single pageHeight) {
+    const bool fits =
+        placement.x + placement.width <= pageWidth && placement.y + placement.height <= pageHeight;
+    if (fits) return placement;
+
+    const Single roomWidth = pageWidth - PrintMargin;
+    const Single roomHeight = pageHeight - PrintMargin;
+    if (roomWidth <= 0 || roomHeight <= 0 || placement.width <= 0 || placement.height <= 0)
+        return std::nullopt;
+
+    const Single shrink = Min(roomWidth / placement.width, roomHeight / placement.height);
+    PrintPlacement p;
+    p.width = placement.width * shrink;
+    p.height = placement.height * shrink;
+    p.x = CentredOffset(pageWidth, p.width);
+    p.y = CentredOffset(pageHeight, p.height);
+    return p;
+}
+
+}  // namespace files

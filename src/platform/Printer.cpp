@@ -1,0 +1,109 @@
+#include "platform/Printer.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace platform {
+namespace {
+
+constexpr double TwipsPerPoint = 20;
+constexpr double TwipsPerInch = 1440;
+
+}  // namespace
+
+std::unique_ptr<Printer> Printer::Default(QString& why) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        why = QStringLiteral("There is no default printer. Choose one in the system's printer "
+                             "settings, then print again.");
+        return nullptr;
+    }
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!printer->isValid()) {
+        why = QStringLiteral("The printer \"%1\" cannot be used.").arg(info.description().isEmpty()
+                                                                          ? info.printerName()
+                                                                          : info.description());
+        return nullptr;
+    }
+    printer->setOutputFormat(QPrinter::NativeFormat);
+    printer->setFullPage(false);  // coordinates start at the printable area
+    printer->setCopyCount(1);
+    return std::unique_ptr<Printer>(new Printer(std::move(printer)));
+}
+
+Printer::Printer(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+
+Printer::~Printer() {
+    // A job left open (a failure between PaintPicture and EndDoc) is dropped.
+    if (painter_ && painter_->isActive()) {
+        printer_->abort();
+        painter_->end();
+    }
+}
+
+QString Printer::Name() const { return printer_->printerName(); }
+
+bool Printer::Ready() {
+    error_.clear();
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer_->printerName());
+    if (info.isNull())
+        return Fail(QStringLiteral("The printer \"%1\" is no longer available.").arg(Name()));
+    if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted)
+        return Fail(QStringLiteral("The printer \"%1\" is stopped.").arg(Name()));
+    return true;
+}
+
+float Printer::ScaleWidth() const {
+    return static_cast<float>(printer_->pageLayout().paintRect(QPageLayout::Point).width() *
+                              TwipsPerPoint);
+}
+
+float Printer::ScaleHeight() const {
+    return static_cast<float>(printer_->pageLayout().paintRect(QPageLayout::Point).height() *
+                              TwipsPerPoint);
+}
+
+int Printer::Orientation() const {
+    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? Landscape : Portrait;
+}
+
+void Printer::SetOrientation(int orientation) {
+    printer_->setPageOrientation(orientation == Landscape ? QPageLayout::Landscape
+                                                          : QPageLayout::Portrait);
+}
+
+void Printer::SetJobName(const QString& name) { printer_->setDocName(name); }
+
+bool Printer::PaintPicture(const QImage& picture, float x, float y, float w, float h) {
+    error_.clear();
+    if (!painter_) painter_ = std::make_unique<QPainter>();
+    if (!painter_->isActive() && !painter_->begin(printer_.get()))
+        return Fail(QStringLiteral("The printer \"%1\" could not start the print job.").arg(Name()));
+
+    const double perTwip = printer_->resolution() / TwipsPerInch;
+    painter_->save();
+    painter_->scale(perTwip, perTwip);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_->drawImage(QRectF(x, y, w, h), picture);
+    painter_->restore();
+    return true;
+}
+
+bool Printer::EndDoc() {
+    error_.clear();
+    if (!painter_ || !painter_->isActive()) return true;  // nothing was drawn: no job
+    const bool ended = painter_->end();
+    const QPrinter::PrinterState state = printer_->printerState();
+    if (!ended || state == QPrinter::Error || state == QPrinter::Aborted)
+        return Fail(QStringLiteral("The printer \"%1\" could not finish the print job.").arg(Name()));
+    return true;
+}
+
+bool Printer::Fail(const QString& why) {
+    error_ = why;
+    return false;
+}
+
+}  // namespace platform
