@@ -12,6 +12,10 @@
 #include "platform/StatusBar.h"
 #include "platform/core/Random.h"
 
+namespace moves {
+class MouseHandlers;
+}
+
 namespace window {
 
 using board::Integer;
@@ -93,8 +97,11 @@ private:
     void ConnectCommands();
     void Form_Load();
     void ArrangeStatusBars();
+    // A rebuilt board ends any drag, so that no stale piece can be dropped.
+    void EndDragForRebuild();
 
     std::unique_ptr<board::BoardPainter> painter_;
+    std::unique_ptr<moves::MouseHandlers> moves_;
 };
 
 }  // namespace window
