@@ -37,6 +37,10 @@ void MouseHandlers::Follow(float x, float y) {
 
 void MouseHandlers::Drop() {
     board::PuzzleState& s = w_.S;
+    if (!LiftStillHolds(s)) {
+        EndDrag();
+        return;
+    }
     const Point centre = DropCentre({w_.Picture3->Left(), w_.Picture3->Top()},
                                     {w_.Picture2->Left(), w_.Picture2->Top()}, s.DstW, s.DstH);
     ExchangeAndCheck(

@@ -231,6 +231,21 @@ TEST(DragMode, RebuildingTheBoardOrAnAssistEndsADrag) {
     }
 }
 
+TEST(DragMode, DropOfAPieceNoLongerInItsCellPutsNothingDown) {
+    // Whatever changes the board between the lift and the drop, the release
+    // never exchanges a piece that has gone from where it was lifted.
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    Press(*w, w->Picture2, CellCentre(*w, 1));
+    MoveTo(*w, w->Picture2, CellCentre(*w, 5));
+    std::swap(w->S.Board[1], w->S.Board[2]);  // behind the drag's back
+    const std::vector<Integer> changed = Pieces(*w);
+    Release(*w, w->Picture2, CellCentre(*w, 5));
+    EXPECT_EQ(Pieces(*w), changed);
+    EXPECT_FALSE(w->S.Dragging);
+    EXPECT_FALSE(w->Picture3->Visible());
+}
+
 TEST(DragMode, ModeSwitchInsideADragKeepsItUntilTheReleaseInDragMode) {
     auto w = OpenGame();
     SetBoard(*w, Pairs);

@@ -98,6 +98,21 @@ TEST(DropCell, EachAxisIsClampedOnItsOwn) {
     EXPECT_EQ(moves::DropCell({11999, 11999}, 12, 12000, 12000), 144);
 }
 
+TEST(LiftStillHolds, OnlyWhileTheLiftedPieceLiesInItsCell) {
+    board::PuzzleState s;
+    s.Board = {0, 2, 1, 3, 4};
+    s.PieceCount = 4;
+    s.FromCell = 1;
+    s.FromPiece = 2;
+    EXPECT_TRUE(moves::LiftStillHolds(s));
+    s.FromPiece = 1;
+    EXPECT_FALSE(moves::LiftStillHolds(s));
+    s.FromCell = 9;  // lifted from a larger board
+    EXPECT_FALSE(moves::LiftStillHolds(s));
+    s.FromCell = 0;
+    EXPECT_FALSE(moves::LiftStillHolds(s));
+}
+
 namespace {
 
 // A board with a recording painter standing in for the window's PaintPiece.

@@ -35,4 +35,9 @@ board::Integer DropCell(Point centre, board::Integer sos, board::Single scaleWid
     return static_cast<board::Integer>((row - 1) * sos + col);
 }
 
+bool LiftStillHolds(const board::PuzzleState& s) {
+    return s.FromCell >= 1 && s.FromCell <= s.PieceCount &&
+           static_cast<std::size_t>(s.FromCell) < s.Board.size() && s.Board[s.FromCell] == s.FromPiece;
+}
+
 }  // namespace moves

@@ -28,4 +28,9 @@ Point DropCentre(Point floatingCorner, Point boardCorner, board::Long pieceWidth
 board::Integer DropCell(Point centre, board::Integer sos, board::Single scaleWidth,
                         board::Single scaleHeight);
 
+// Whether the lifted piece still lies in the cell it was lifted from. Every
+// command that changes the board ends a drag first; this is the last guard
+// that a drop never exchanges a piece that is no longer there.
+bool LiftStillHolds(const board::PuzzleState& s);
+
 }  // namespace moves
