@@ -38,7 +38,7 @@ void MouseHandlers::Follow(float x, float y) {
 void MouseHandlers::Drop() {
     board::PuzzleState& s = w_.S;
     if (!LiftStillHolds(s)) {
-        EndDrag();
+        PutDownLiftedPiece();
         return;
     }
     const Point centre = DropCentre({w_.Picture3->Left(), w_.Picture3->Top()},

@@ -36,6 +36,13 @@ void MouseHandlers::EndDrag() {
     w_.Picture3->SetVisible(false);
 }
 
+void MouseHandlers::PutDownLiftedPiece() {
+    board::PuzzleState& s = w_.S;
+    if (!s.Dragging) return;
+    if (s.FromCell >= 1 && s.FromCell <= s.PieceCount) w_.PaintPiece(s.Board[s.FromCell], s.FromCell);
+    EndDrag();
+}
+
 void MouseHandlers::ShowFloatingPiece() {
     board::PuzzleState& s = w_.S;
     const board::Rect source = board::SourceRect(s.FromPiece, s.SOS, w_.Picture1->ScaleWidth(),

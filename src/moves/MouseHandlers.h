@@ -14,9 +14,9 @@ namespace moves {
 // assists of the right button. Works on the window's puzzle state and boxes;
 // the decisions themselves live in moves/rules.
 //
-// A drag is ended (the piece put down where it came from, without a drop)
-// whenever the board is rebuilt or an assist or a Swap Mode click runs, so a
-// later release can never drop a piece that no longer lies where it was lifted.
+// A drag ends without a drop whenever the board is rebuilt or an assist or a
+// Swap Mode click runs, so a later release can never drop a piece that no
+// longer lies where it was lifted.
 class MouseHandlers {
 public:
     explicit MouseHandlers(window::JigsawWindow& window);
@@ -33,11 +33,14 @@ public:
     void ApplyAssist(int shift, float x, float y);
 
     // Ends a drag in progress without dropping: the floating piece is hidden
-    // and the board stays as it is. Does nothing when no piece is lifted (a
-    // Swap Mode selection keeps its floating copy).
+    // and the board stays as it is (for a board about to be rebuilt). Does
+    // nothing when no piece is lifted: a Swap Mode selection keeps its copy.
     void EndDrag();
 
 private:
+    // Ends a drag in progress, painting the lifted cell's piece back over
+    // the mark of the vacated cell.
+    void PutDownLiftedPiece();
     void Lift(float x, float y);
     void Follow(float x, float y);
     void Drop();

@@ -8,7 +8,7 @@ namespace moves {
 
 void MouseHandlers::SwapModeClick(float x, float y) {
     board::PuzzleState& s = w_.S;
-    EndDrag();  // a drag left over from Drag Mode must not outlive a change made here
+    PutDownLiftedPiece();  // a drag left over from Drag Mode must not outlive a change made here
     const auto cell = static_cast<board::Integer>(
         board::CellAt(x, y, s.SOS, w_.Picture2->ScaleWidth(), w_.Picture2->ScaleHeight()));
     if (s.AwaitingPick) {

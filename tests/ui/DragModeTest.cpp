@@ -219,6 +219,8 @@ TEST(DragMode, RebuildingTheBoardOrAnAssistEndsADrag) {
         c.interrupt(*w);
         EXPECT_FALSE(w->S.Dragging) << c.what;
         EXPECT_FALSE(w->Picture3->Visible()) << c.what;
+        for (int cell = 1; cell <= w->S.PieceCount; ++cell)  // no vacated cell left marked
+            EXPECT_NE(CellColour(*w, cell), QColor(Qt::black)) << c.what << " cell " << cell;
         const std::vector<Integer> after = Pieces(*w);
         MoveTo(*w, w->Picture2, CellCentre(*w, 1));
         Release(*w, w->Picture2, CellCentre(*w, 1));
