@@ -210,6 +210,12 @@ TEST(DragMode, RebuildingTheBoardOrAnAssistEndsADrag) {
              Press(w, w.Picture2, CellCentre(w, 3), Qt::RightButton, Qt::ShiftModifier);
              Release(w, w.Picture2, CellCentre(w, 3), Qt::RightButton, Qt::ShiftModifier);
          }},
+        {"Swap Mode click", [](window::JigsawWindow& w) {
+             Choose(w.mnuSwapMode);
+             Release(w, w.Picture2, CellCentre(w, 5));
+             Click(w, w.Picture2, CellCentre(w, 3));  // selects
+             Choose(w.mnuDragMode);
+         }},
     };
     for (const Case& c : cases) {
         auto w = OpenGame();
