@@ -6,6 +6,7 @@
 #include "board/rules/Completion.h"
 #include "board/rules/Deal.h"
 #include "files/PrintCommand.h"
+#include "moves/MouseHandlers.h"
 #include "platform/Environment.h"
 #include "window/ScaleAndStatusMenus.h"
 #include "window/Settings.h"
@@ -154,6 +155,16 @@ void JigsawWindow::ConnectCommands() {
             [this] { scaleAndStatusMenus_->mnuReportProgress_Click(); });
 
     // Moving pieces and the Mode menu.
+    moves_ = std::make_unique<moves::MouseHandlers>(*this);
+    connect(Picture2, &platform::PictureBox::MouseDown, this,
+            [this](int b, int s, float x, float y) { moves_->Picture2_MouseDown(b, s, x, y); });
+    connect(Picture2, &platform::PictureBox::MouseMove, this,
+            [this](int b, int s, float x, float y) { moves_->Picture2_MouseMove(b, s, x, y); });
+    connect(Picture2, &platform::PictureBox::MouseUp, this,
+            [this](int b, int s, float x, float y) { moves_->Picture2_MouseUp(b, s, x, y); });
+    connect(Picture3, &platform::PictureBox::MouseDown, this, [this] { moves_->Picture3_MouseDown(); });
+    connect(mnuDragMode, &platform::MenuItem::Click, this, [this] { moves_->mnuDragMode_Click(); });
+    connect(mnuSwapMode, &platform::MenuItem::Click, this, [this] { moves_->mnuSwapMode_Click(); });
 
     // The question bar.
     for (int k = 1; k <= 2; ++k)
@@ -177,9 +188,13 @@ void JigsawWindow::Form_Load() {
 
 void JigsawWindow::PaintPiece(Integer piece, Integer cell) { painter_->PaintPiece(piece, cell); }
 
-void JigsawWindow::RedrawBoard() { painter_->RedrawBoard(); }
+void JigsawWindow::RedrawBoard() {
+    EndDragForRebuild();
+    painter_->RedrawBoard();
+}
 
 void JigsawWindow::ShowSolvedPicture() {
+    EndDragForRebuild();
     mnuUnscramblePicture->SetChecked(true);
     mnuScramblePicture->SetChecked(false);
     painter_->ShowSolvedPicture();
@@ -187,9 +202,14 @@ void JigsawWindow::ShowSolvedPicture() {
 
 void JigsawWindow::CountOutOfPlace() { painter_->CountOutOfPlace(); }
 
+void JigsawWindow::EndDragForRebuild() {
+    if (moves_) moves_->EndDrag();
+}
+
 // ---- Dealing -------------------------------------------------------------
 
 void JigsawWindow::Scramble() {
+    EndDragForRebuild();
     mnuScramblePicture->SetChecked(true);
     mnuUnscramblePicture->SetChecked(false);
     S.PieceCount = static_cast<Integer>(S.SOS * S.SOS);

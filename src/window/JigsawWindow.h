@@ -15,6 +15,9 @@
 namespace files {
 class PrintCommand;
 }
+namespace moves {
+class MouseHandlers;
+}
 
 namespace window {
 
@@ -99,10 +102,13 @@ private:
     void ConnectCommands();
     void Form_Load();
     void ArrangeStatusBars();
+    // A rebuilt board ends any drag, so that no stale piece can be dropped.
+    void EndDragForRebuild();
 
     std::unique_ptr<board::BoardPainter> painter_;
     std::unique_ptr<ScaleAndStatusMenus> scaleAndStatusMenus_;
     std::unique_ptr<files::PrintCommand> print_;
+    std::unique_ptr<moves::MouseHandlers> moves_;
 };
 
 }  // namespace window

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QApplication>
+#include <vector>
+
+#include "board/rules/PuzzleState.h"
+#include "support/Driver.h"
+
+namespace driver {
+
+// Lays a known arrangement on the board: pieces for cells 1..n in order, n
+// being a square from 4 to 144. The piece count is chosen from the Pieces
+// menu first when it differs.
+inline void SetBoard(window::JigsawWindow& w, const std::vector<board::Integer>& pieces) {
+    int sos = 2;
+    while (sos * sos < static_cast<int>(pieces.size())) ++sos;
+    if (w.S.SOS != sos) Choose(w.mnuSetSOS[sos]);
+    w.S.Board.assign(1, 0);
+    w.S.Board.insert(w.S.Board.end(), pieces.begin(), pieces.end());
+    w.RedrawBoard();
+    w.ReportProgress();
+    QApplication::processEvents();
+}
+
+// A drag by the left button from the middle of one cell to the middle of another.
+inline void Drag(window::JigsawWindow& w, int fromCell, int toCell) {
+    Press(w, w.Picture2, CellCentre(w, fromCell));
+    MoveTo(w, w.Picture2, CellCentre(w, toCell));
+    Release(w, w.Picture2, CellCentre(w, toCell));
+    QApplication::processEvents();
+}
+
+inline std::vector<board::Integer> Pieces(const window::JigsawWindow& w) {
+    return {w.S.Board.begin() + 1, w.S.Board.end()};
+}
+
+// Marks the progress line, so that a test can see whether it was refreshed.
+inline void MarkProgressLine(window::JigsawWindow& w) {
+    w.StatusBar1[1]->SetPanelText(1, QStringLiteral("(not refreshed)"));
+}
+inline bool ProgressLineRefreshed(const window::JigsawWindow& w) {
+    return w.StatusBar1[1]->Panels(1).Text != QStringLiteral("(not refreshed)");
+}
+
+// The mean colour of a part of an image.
+inline QColor MeanColour(const QImage& img, const QRect& area) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            r += p.red();
+            g += p.green();
+            b += p.blue();
+            ++n;
+        }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+
+// The mean colour of the middle half of a cell as the board shows it.
+inline QColor CellColour(const window::JigsawWindow& w, int cell) {
+    const QPointF c = CellCentre(w, cell) / 15;
+    const double cw = w.Picture2->ScaleWidth() / w.S.SOS / 15 / 4;
+    const double ch = w.Picture2->ScaleHeight() / w.S.SOS / 15 / 4;
+    return MeanColour(BoardImage(w), QRectF(c.x() - cw, c.y() - ch, 2 * cw, 2 * ch).toRect());
+}
+
+// The mean colour of the middle half of the floating piece.
+inline QColor FloatingColour(const window::JigsawWindow& w) {
+    const double cw = w.Picture2->ScaleWidth() / w.S.SOS / 15 / 4;
+    const double ch = w.Picture2->ScaleHeight() / w.S.SOS / 15 / 4;
+    // The piece is painted from the box's inner corner over the inset cell size.
+    const QPointF c(double(w.S.DstW) / 30, double(w.S.DstH) / 30);
+    return MeanColour(w.Picture3->Image(), QRectF(c.x() - cw, c.y() - ch, 2 * cw, 2 * ch).toRect());
+}
+
+}  // namespace driver

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "board/rules/Geometry.h"
+#include "platform/Environment.h"
+#include "support/KnownBoard.h"
+
+using namespace driver;
+using board::Integer;
+
+namespace {
+
+// Two colours are alike when every channel is within a few steps (the same
+// piece painted at a different sub-pixel offset).
+bool Alike(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
+           std::abs(a.blue() - b.blue()) <= 6;
+}
+
+const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
+
+}  // namespace
+
+TEST(DragMode, DragSwapsTwoPieces) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    const QColor piece2 = CellColour(*w, 1), piece1 = CellColour(*w, 2);
+    const board::Rect cell1 = board::BoardRect(1, 3, 6000, 4110);
+
+    Press(*w, w->Picture2, CellCentre(*w, 1));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->S.Dragging);
+    EXPECT_EQ(w->S.FromCell, 1);
+    EXPECT_EQ(w->S.FromPiece, 2);
+    EXPECT_TRUE(w->Picture3->Visible());
+    // The floating copy lies over the cell it came from, and shows its piece.
+    EXPECT_EQ(w->Picture3->Left(), w->Picture2->Left() + float(cell1.x));
+    EXPECT_EQ(w->Picture3->Top(), w->Picture2->Top() + float(cell1.y));
+    EXPECT_EQ(w->S.GrabOffsetX, float(cell1.x));
+    EXPECT_EQ(w->S.GrabOffsetY, float(cell1.y));
+    EXPECT_TRUE(Alike(FloatingColour(*w), piece2));
+    // The vacated cell is marked black.
+    EXPECT_EQ(CellColour(*w, 1), QColor(Qt::black));
+
+    // Moving carries only the floating piece; the board is not painted into.
+    const QImage boardDuringDrag = BoardImage(*w);
+    const QPointF press = CellCentre(*w, 1);
+    const float pressX = w->S.PressX;
+    for (int step = 1; step <= 8; ++step) {
+        MoveTo(*w, w->Picture2, press + QPointF(step * 250, 0));
+        QApplication::processEvents();
+        const double pointerX = std::floor((press.x() + step * 250) / 15) * 15;
+        EXPECT_EQ(w->Picture3->Left(),
+                  float(double(w->Picture2->Left()) + double(cell1.x) + pointerX - double(pressX)))
+            << step;
+        EXPECT_EQ(w->Picture3->Top(), w->Picture2->Top() + float(cell1.y)) << step;
+    }
+    EXPECT_EQ(BoardImage(*w), boardDuringDrag);
+    EXPECT_EQ(w->S.Board[1], 2);
+
+    MarkProgressLine(*w);
+    Release(*w, w->Picture2, press + QPointF(2000, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(w->S.OutOfPlace, 4);
+    EXPECT_TRUE(ProgressLineRefreshed(*w));
+    EXPECT_FALSE(w->S.Dragging);
+    EXPECT_FALSE(w->Picture3->Visible());
+    EXPECT_TRUE(w->S.AwaitingPick);
+    EXPECT_TRUE(Alike(CellColour(*w, 2), piece2));
+    EXPECT_TRUE(Alike(CellColour(*w, 1), piece1));
+    EXPECT_FALSE(w->StatusBar1[2]->Visible());
+}
+
+TEST(DragMode, PressAndReleaseWithoutMovingPutsThePieceBack) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    const QColor before = CellColour(*w, 5);
+    MarkProgressLine(*w);
+    Click(*w, w->Picture2, CellCentre(*w, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(Pieces(*w), Pairs);
+    EXPECT_EQ(w->S.FromCell, 5);
+    EXPECT_EQ(w->S.ToCell, 5);
+    EXPECT_TRUE(ProgressLineRefreshed(*w));
+    EXPECT_FALSE(w->Picture3->Visible());
+    EXPECT_FALSE(w->S.Dragging);
+    EXPECT_TRUE(Alike(CellColour(*w, 5), before));
+}
+
+TEST(DragMode, DropBeyondAnEdgeGoesToTheNearestColumnAndRow) {
+    // From the middle cell the pointer is carried well off the board; the
+    // piece goes to the cell of the nearest column and row on each axis.
+    struct Case { QPointF by; Integer cell; };
+    const Case cases[] = {
+        {{-4500, 0}, 4}, {{4500, 0}, 6}, {{0, -3200}, 2}, {{0, 3200}, 8},
+        {{-6000, -6000}, 1}, {{6000, -6000}, 3}, {{-6000, 6000}, 7}, {{6000, 6000}, 9},
+    };
+    for (const Case& c : cases) {
+        auto w = OpenGame();
+        SetBoard(*w, Pairs);
+        const QPointF from = CellCentre(*w, 5);
+        Press(*w, w->Picture2, from);
+        MoveTo(*w, w->Picture2, from + c.by);
+        Release(*w, w->Picture2, from + c.by);
+        QApplication::processEvents();
+        std::vector<Integer> expected = Pairs;
+        std::swap(expected[4], expected[c.cell - 1]);
+        EXPECT_EQ(Pieces(*w), expected) << "to cell " << c.cell;
+        EXPECT_FALSE(w->S.Dragging);
+        EXPECT_FALSE(w->Picture3->Visible());
+    }
+}
+
+TEST(DragMode, ModifiedLeftAndMiddleButtonsNeitherLiftNorDrop) {
+    struct Case { Qt::MouseButton button; Qt::KeyboardModifiers keys; };
+    const Case cases[] = {
+        {Qt::LeftButton, Qt::ShiftModifier},  {Qt::LeftButton, Qt::ControlModifier},
+        {Qt::LeftButton, Qt::AltModifier},    {Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier},
+        {Qt::MiddleButton, Qt::NoModifier},   {Qt::MiddleButton, Qt::ShiftModifier},
+        {Qt::RightButton, Qt::NoModifier},    {Qt::RightButton, Qt::AltModifier},
+        {Qt::RightButton, Qt::AltModifier | Qt::ShiftModifier},
+    };
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    const QImage before = BoardImage(*w);
+    for (const Case& c : cases) {
+        Press(*w, w->Picture2, CellCentre(*w, 1), c.button, c.keys);
+        MoveTo(*w, w->Picture2, CellCentre(*w, 2), c.keys);
+        Release(*w, w->Picture2, CellCentre(*w, 2), c.button, c.keys);
+        QApplication::processEvents();
+        EXPECT_EQ(Pieces(*w), Pairs) << c.button << " " << c.keys;
+        EXPECT_FALSE(w->S.Dragging);
+        EXPECT_FALSE(w->Picture3->Visible());
+        EXPECT_EQ(BoardImage(*w), before);
+    }
+}
+
+TEST(DragMode, RightPressAndReleaseInsideADragLeaveItGoing) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    Press(*w, w->Picture2, CellCentre(*w, 1));
+    MoveTo(*w, w->Picture2, CellCentre(*w, 5));
+    Press(*w, w->Picture2, CellCentre(*w, 5), Qt::RightButton);
+    Release(*w, w->Picture2, CellCentre(*w, 5), Qt::RightButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->S.Dragging);
+    EXPECT_TRUE(w->Picture3->Visible());
+    EXPECT_EQ(Pieces(*w), Pairs);
+
+    MoveTo(*w, w->Picture2, CellCentre(*w, 9));
+    Release(*w, w->Picture2, CellCentre(*w, 9));
+    QApplication::processEvents();
+    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{9, 1, 4, 3, 5, 6, 8, 7, 2}));
+    EXPECT_FALSE(w->S.Dragging);
+}
+
+TEST(DragMode, PressOnTheBordersOfTheBoardIsNoPress) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    const float sw = w->Picture2->ScaleWidth(), sh = w->Picture2->ScaleHeight();
+    for (const QPointF at : {QPointF(-15, 100), QPointF(100, -30), QPointF(sw, 100),
+                             QPointF(100, sh + 15), QPointF(-30, -30)}) {
+        Press(*w, w->Picture2, at);
+        EXPECT_FALSE(w->S.Dragging) << at.x() << "," << at.y();
+        Release(*w, w->Picture2, at);
+        Press(*w, w->Picture2, at, Qt::RightButton, Qt::ShiftModifier);
+        Release(*w, w->Picture2, at, Qt::RightButton, Qt::ShiftModifier);
+        EXPECT_EQ(Pieces(*w), Pairs);
+        EXPECT_FALSE(w->Picture3->Visible());
+    }
+}
+
+TEST(DragMode, SolvedBoardIgnoresTheMouse) {
+    auto w = OpenGame();
+    Choose(w->mnuUnscramblePicture);
+    const QImage solved = BoardImage(*w);
+    const int beeps = platform::Beep::Count();
+    Drag(*w, 1, 5);
+    Press(*w, w->Picture2, CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
+    Release(*w, w->Picture2, CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_FALSE(w->S.Dragging);
+    EXPECT_FALSE(w->Picture3->Visible());
+    EXPECT_EQ(w->S.OutOfPlace, 0);
+    EXPECT_EQ(BoardImage(*w), solved);
+    EXPECT_EQ(platform::Beep::Count(), beeps);
+    EXPECT_FALSE(w->StatusBar1[2]->Visible());
+
+    Choose(w->mnuScramblePicture);
+    Drag(*w, 1, 5);
+    EXPECT_NE(BoardImage(*w), solved);
+}
+
+// Commands and assists that come between a lift and its drop end the drag: the
+// floating piece goes away and the later release drops nothing.
+TEST(DragMode, RebuildingTheBoardOrAnAssistEndsADrag) {
+    struct Case {
+        const char* what;
+        std::function<void(window::JigsawWindow&)> interrupt;
+    };
+    const Case cases[] = {
+        {"Scrambled", [](window::JigsawWindow& w) { Choose(w.mnuScramblePicture); }},
+        {"Unscrambled", [](window::JigsawWindow& w) { Choose(w.mnuUnscramblePicture); }},
+        {"fewer pieces", [](window::JigsawWindow& w) { Choose(w.mnuSetSOS[2]); }},
+        {"more pieces", [](window::JigsawWindow& w) { Choose(w.mnuSetSOS[5]); }},
+        {"redraw", [](window::JigsawWindow& w) { w.RedrawBoard(); }},
+        {"assist", [](window::JigsawWindow& w) {
+             Press(w, w.Picture2, CellCentre(w, 3), Qt::RightButton, Qt::ShiftModifier);
+             Release(w, w.Picture2, CellCentre(w, 3), Qt::RightButton, Qt::ShiftModifier);
+         }},
+        {"Swap Mode click", [](window::JigsawWindow& w) {
+             Choose(w.mnuSwapMode);
+             Release(w, w.Picture2, CellCentre(w, 5));
+             Click(w, w.Picture2, CellCentre(w, 3));  // selects
+             Choose(w.mnuDragMode);
+         }},
+    };
+    for (const Case& c : cases) {
+        auto w = OpenGame();
+        SetBoard(*w, Pairs);
+        Press(*w, w->Picture2, CellCentre(*w, 9));  // the last cell: beyond a smaller board
+        MoveTo(*w, w->Picture2, CellCentre(*w, 5));
+        c.interrupt(*w);
+        EXPECT_FALSE(w->S.Dragging) << c.what;
+        EXPECT_FALSE(w->Picture3->Visible()) << c.what;
+        for (int cell = 1; cell <= w->S.PieceCount; ++cell)  // no vacated cell left marked
+            EXPECT_NE(CellColour(*w, cell), QColor(Qt::black)) << c.what << " cell " << cell;
+        const std::vector<Integer> after = Pieces(*w);
+        MoveTo(*w, w->Picture2, CellCentre(*w, 1));
+        Release(*w, w->Picture2, CellCentre(*w, 1));
+        // A middle click brings no lift, so no release may drop either.
+        Click(*w, w->Picture2, CellCentre(*w, 1), Qt::MiddleButton);
+        QApplication::processEvents();
+        EXPECT_EQ(Pieces(*w), after) << c.what;
+        EXPECT_TRUE(board::IsPermutation(w->S.Board, w->S.PieceCount)) << c.what;
+        EXPECT_FALSE(w->Picture3->Visible()) << c.what;
+    }
+}
+
+TEST(DragMode, DropOfAPieceNoLongerInItsCellPutsNothingDown) {
+    // Whatever changes the board between the lift and the drop, the release
+    // never exchanges a piece that has gone from where it was lifted.
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    Press(*w, w->Picture2, CellCentre(*w, 1));
+    MoveTo(*w, w->Picture2, CellCentre(*w, 5));
+    std::swap(w->S.Board[1], w->S.Board[2]);  // behind the drag's back
+    const std::vector<Integer> changed = Pieces(*w);
+    Release(*w, w->Picture2, CellCentre(*w, 5));
+    EXPECT_EQ(Pieces(*w), changed);
+    EXPECT_FALSE(w->S.Dragging);
+    EXPECT_FALSE(w->Picture3->Visible());
+}
+
+TEST(DragMode, ModeSwitchInsideADragKeepsItUntilTheReleaseInDragMode) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    Press(*w, w->Picture2, CellCentre(*w, 1));
+    MoveTo(*w, w->Picture2, CellCentre(*w, 3));
+    Choose(w->mnuSwapMode);
+    EXPECT_TRUE(w->S.Dragging);
+    EXPECT_FALSE(w->Picture3->Visible());
+    Release(*w, w->Picture2, CellCentre(*w, 3));  // in Swap Mode: nothing
+    EXPECT_EQ(Pieces(*w), Pairs);
+    Choose(w->mnuDragMode);
+    // The piece is still lifted, hidden: it follows the pointer (also with no
+    // button held), and a release without a new lift drops it.
+    Click(*w, w->Picture2, CellCentre(*w, 7), Qt::MiddleButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{8, 1, 4, 3, 5, 6, 2, 7, 9}));
+    EXPECT_FALSE(w->S.Dragging);
+}
