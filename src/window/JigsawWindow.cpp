@@ -5,6 +5,7 @@
 
 #include "board/rules/Completion.h"
 #include "board/rules/Deal.h"
+#include "files/LoadPictureCommand.h"
 #include "platform/Environment.h"
 #include "window/Settings.h"
 #include "window/rules/Layout.h"
@@ -136,6 +137,9 @@ void JigsawWindow::ConnectCommands() {
     connect(mnuExit, &platform::MenuItem::Click, this, &JigsawWindow::mnuExit_Click);
 
     // Picture loading.
+    loadPicture_ = std::make_unique<files::LoadPictureCommand>(*this);
+    connect(mnuLoadPicture, &platform::MenuItem::Click, this,
+            [this] { loadPicture_->mnuLoadPicture_Click(); });
 
     // The saved game.
 

@@ -12,6 +12,10 @@
 #include "platform/StatusBar.h"
 #include "platform/core/Random.h"
 
+namespace files {
+class LoadPictureCommand;
+}
+
 namespace window {
 
 using board::Integer;
@@ -95,6 +99,7 @@ private:
     void ArrangeStatusBars();
 
     std::unique_ptr<board::BoardPainter> painter_;
+    std::unique_ptr<files::LoadPictureCommand> loadPicture_;
 };
 
 }  // namespace window
