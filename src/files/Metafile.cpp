@@ -10,6 +10,10 @@
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
 
+// libuemf, under libemf2svg: checks that a record's own counts and offsets stay
+// inside the record.
+extern "C" int U_emf_record_safe(const char* record);
+
 namespace files {
 namespace {
 
@@ -113,6 +117,12 @@ std::optional<Drawing> EmfToSvg(const QByteArray& file) {
                       static_cast<std::size_t>(file.size()));
     const std::optional<PixelSize> size = EmfFrameSize(bytes);
     if (!size) return std::nullopt;
+    // The converter reads whatever the sizes in the file point at, so it gets
+    // only files whose every record has been checked.
+    const std::optional<std::vector<ByteRange>> records = EmfRecords(bytes);
+    if (!records) return std::nullopt;
+    for (const ByteRange& r : *records)
+        if (!U_emf_record_safe(file.constData() + r.offset)) return std::nullopt;
     generatorOptions options{};
     static char noNamespace[] = "";
     options.nameSpace = noNamespace;

@@ -81,6 +81,13 @@ TEST_F(PictureFile, EveryKindDecodesToItsSizeAndColours) {
 
 TEST_F(PictureFile, DamagedForeignAndOversizedFilesGiveNothing) {
     const QByteArray jpeg = WrittenByQt("jpg", 64, 64);
+    // An EMF whose header text (100 UTF-16 letters at byte 88) runs past the file;
+    // the converter would read beyond its buffer.
+    QByteArray longText = Emf();
+    longText[64] = 100;
+    longText[68] = 88;
+    QByteArray unended = Emf();
+    unended.chop(20);  // without its end record
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"empty", QByteArray()},
         {"text", QByteArray("This is a letter, not a picture.\n")},
@@ -90,6 +97,8 @@ TEST_F(PictureFile, DamagedForeignAndOversizedFilesGiveNothing) {
         {"icon directory only", IconOrCursor(1).left(38)},
         {"WMF header only", PlaceableWmf().left(40)},
         {"EMF header only", Emf().left(88)},
+        {"EMF text past the end", longText},
+        {"EMF without its end", unended},
         {"bitmap claiming 40000 x 10", BitmapHeaderOnly(40000, 10)},
         {"bitmap claiming 20000 x 20000", BitmapHeaderOnly(20000, 20000)},
         {"WMF claiming 30000 inches", HugePlaceableWmf()},

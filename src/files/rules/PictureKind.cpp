@@ -88,6 +88,31 @@ std::optional<PixelSize> EmfFrameSize(Bytes file) {
     return PixelSize{static_cast<int>(pw), static_cast<int>(ph)};
 }
 
+std::optional<std::vector<ByteRange>> EmfRecords(Bytes file) {
+    if (file.size() < EmfHeaderMinimum || SniffPictureKind(file) != PictureKind::Emf)
+        return std::nullopt;
+    const std::uint64_t headerSize = U32(file, 4);
+    if (headerSize < EmfHeaderMinimum || headerSize % 4 != 0 || headerSize > file.size())
+        return std::nullopt;
+    // A part of the header given by (count, offset): inside the header when present.
+    auto inHeader = [&](std::uint64_t count, std::uint64_t offset) {
+        return count == 0 || (offset >= EmfHeaderMinimum && offset + count <= headerSize);
+    };
+    if (!inHeader(2ull * U32(file, 64), U32(file, 68))) return std::nullopt;  // description
+    if (headerSize >= 100 && !inHeader(U32(file, 88), U32(file, 92))) return std::nullopt;
+    constexpr std::uint32_t EndOfFile = 14;
+    std::vector<ByteRange> records{{0, static_cast<std::size_t>(headerSize)}};
+    std::size_t at = static_cast<std::size_t>(headerSize);
+    while (at + 8 <= file.size()) {
+        const std::uint32_t type = U32(file, at), size = U32(file, at + 4);
+        if (size < 8 || size % 4 != 0 || size > file.size() - at) return std::nullopt;
+        records.push_back({at, size});
+        if (type == EndOfFile) return records;
+        at += size;
+    }
+    return std::nullopt;  // no end record
+}
+
 std::optional<WmfFrame> PlaceableWmfFrame(Bytes file) {
     if (file.size() < 22 || SniffPictureKind(file) != PictureKind::PlaceableWmf) return std::nullopt;
     auto s16 = [&](std::size_t at) { return static_cast<int>(static_cast<std::int16_t>(U16(file, at))); };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace files {
 
@@ -40,6 +41,16 @@ struct PixelSize {
 // least one). Nothing when the header is damaged, the frame is empty or the
 // picture would be larger than the limits allow.
 std::optional<PixelSize> EmfFrameSize(Bytes file);
+
+// The byte ranges of an enhanced metafile's records, when its structure holds
+// together: the header's text and pixel format lie inside the header, every
+// record is at least 8 bytes, a multiple of 4 and inside the file, and an end
+// record closes the list. Nothing otherwise. (The EMF converter trusts these
+// sizes, so it gets only files that pass.)
+struct ByteRange {
+    std::size_t offset = 0, size = 0;
+};
+std::optional<std::vector<ByteRange>> EmfRecords(Bytes file);
 
 // The frame of a placeable WMF, from its header: the picture's rectangle in the
 // drawing's own units and how many of those make an inch.
