@@ -7,6 +7,7 @@
 #include "board/rules/Deal.h"
 #include "files/PrintCommand.h"
 #include "moves/MouseHandlers.h"
+#include "files/LoadPictureCommand.h"
 #include "platform/Environment.h"
 #include "window/ScaleAndStatusMenus.h"
 #include "window/Settings.h"
@@ -139,6 +140,9 @@ void JigsawWindow::ConnectCommands() {
     connect(mnuExit, &platform::MenuItem::Click, this, &JigsawWindow::mnuExit_Click);
 
     // Picture loading.
+    loadPicture_ = std::make_unique<files::LoadPictureCommand>(*this);
+    connect(mnuLoadPicture, &platform::MenuItem::Click, this,
+            [this] { loadPicture_->mnuLoadPicture_Click(); });
 
     // The saved game.
 

@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 
 namespace files {
+class LoadPictureCommand;
 class PrintCommand;
 }
 namespace moves {
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<ScaleAndStatusMenus> scaleAndStatusMenus_;
     std::unique_ptr<files::PrintCommand> print_;
     std::unique_ptr<moves::MouseHandlers> moves_;
+    std::unique_ptr<files::LoadPictureCommand> loadPicture_;
 };
 
 }  // namespace window

@@ -1,0 +1,73 @@
+#include "files/LoadPictureCommand.h"
+
+#include <QImageReader>
+#include <QSet>
+
+#include "files/PictureFile.h"
+#include "files/rules/PictureName.h"
+#include "window/JigsawWindow.h"
+
+namespace files {
+namespace {
+
+const QString FirstEntry = QStringLiteral("Picture Files (*.jpg, *gif, and ") +
+                           QStringLiteral("others)|*.jpg;*.jpeg;*.gif;*.bmp;*.cur;*.emf;*.ico;") +
+                           QStringLiteral("*.rle;*.wmf");
+
+// Every other kind the installed image readers decode, e.g. PNG, WebP and TIFF.
+QString MoreKindsEntry() {
+    static const QSet<QString> inFirstEntry{QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                            QStringLiteral("gif"), QStringLiteral("bmp"),
+                                            QStringLiteral("cur"), QStringLiteral("ico")};
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString suffix = QString::fromLatin1(format).toLower();
+        if (!inFirstEntry.contains(suffix)) patterns << QStringLiteral("*.") + suffix;
+    }
+    patterns.removeDuplicates();
+    if (patterns.isEmpty()) return {};
+    return QStringLiteral("More Picture Files (*.png, *.webp, *.tif, and others)|") +
+           patterns.join(QLatin1Char(';'));
+}
+
+}  // namespace
+
+LoadPictureCommand::LoadPictureCommand(window::JigsawWindow& window)
+    : CommonDialog1(&window), w_(window) {}
+
+QString LoadPictureCommand::PictureFilter() {
+    const QString more = MoreKindsEntry();
+    return more.isEmpty() ? FirstEntry : FirstEntry + QLatin1Char('|') + more;
+}
+
+void LoadPictureCommand::mnuLoadPicture_Click() {
+    CommonDialog1.Flags = platform::CommonDialog::OFNFileMustExist |
+                          platform::CommonDialog::OFNPathMustExist |
+                          platform::CommonDialog::OFNHideReadOnly;
+    CommonDialog1.Filter = PictureFilter();
+    CommonDialog1.FilterIndex = 1;
+    if (!CommonDialog1.ShowOpen()) return;  // cancelled: nothing changes
+
+    // Decode before touching anything, so that a file that is no picture leaves
+    // the game exactly as it was.
+    const std::optional<QImage> picture = ReadPictureFile(CommonDialog1.FileName);
+    if (!picture) return;
+
+    platform::PictureBox& box = *w_.Picture1;
+    box.SetBackColor(Qt::white);
+    box.Cls();
+    // The box holds plain bitmaps, so transparent parts are laid over white first.
+    box.SetPicture(OverWhite(*picture));
+    box.PaintPicture(box.Picture(), 0, 0, box.ScaleWidth(), box.ScaleHeight());
+    box.SetPicture(box.Image());
+
+    w_.S.PictureName = PictureNameFromTitle(CommonDialog1.FileTitle().toStdString());
+    w_.S.PicturePath = CommonDialog1.FileName.toStdString();
+    // The board takes the new picture's size before the new pieces are painted on it.
+    w_.LayoutWindow();
+    w_.Scramble();
+    w_.SetBackColor(platform::Form::ButtonFace());
+    w_.S.AwaitingPick = true;
+}
+
+}  // namespace files

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/CommonDialog.h"
+
+namespace window {
+class JigsawWindow;
+}
+
+namespace files {
+
+// The Load Picture command: the player chooses a picture file, which becomes the
+// source picture (drawn over white, so that transparent parts show white); the
+// window is laid out for its size and a new puzzle is dealt from it with the
+// same number of pieces. Cancel, or a file that cannot be read or decoded,
+// changes nothing and shows nothing.
+class LoadPictureCommand {
+public:
+    explicit LoadPictureCommand(window::JigsawWindow& window);
+
+    void mnuLoadPicture_Click();
+
+    // The open dialog, kept for the life of the window so that it remembers the
+    // last file chosen.
+    platform::CommonDialog CommonDialog1;
+
+    // The dialog's entries: the picture kinds of old first, then what else the
+    // image readers know.
+    static QString PictureFilter();
+
+private:
+    window::JigsawWindow& w_;
+};
+
+}  // namespace files

@@ -1,0 +1,153 @@
+#include "files/rules/PictureKind.h"
+
+#include <cmath>
+
+namespace files {
+namespace {
+
+std::uint32_t U16(Bytes b, std::size_t at) {
+    return static_cast<std::uint32_t>(b[at] | (b[at + 1] << 8));
+}
+std::uint32_t U32(Bytes b, std::size_t at) { return U16(b, at) | (U16(b, at + 2) << 16); }
+std::int32_t I32(Bytes b, std::size_t at) { return static_cast<std::int32_t>(U32(b, at)); }
+
+constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
+constexpr std::uint32_t EmfHeaderRecord = 1;
+constexpr std::uint32_t EmfSignature = 0x464D4520;  // " EMF"
+constexpr std::size_t EmfHeaderMinimum = 88;
+constexpr std::size_t IconDirSize = 6;
+constexpr std::size_t IconEntrySize = 16;
+
+bool LooksLikeIconDirectory(Bytes b) {
+    if (b.size() < IconDirSize + IconEntrySize) return false;
+    const std::uint32_t type = U16(b, 2);
+    if (U16(b, 0) != 0 || (type != 1 && type != 2) || U16(b, 4) == 0) return false;
+    // The first entry's reserved byte is 0 and its image lies after the directory.
+    return b[IconDirSize + 3] == 0 && U32(b, IconDirSize + 12) >= IconDirSize + IconEntrySize;
+}
+
+bool LooksLikePlainWmf(Bytes b) {
+    if (b.size() < 18) return false;
+    const std::uint32_t type = U16(b, 0), headerWords = U16(b, 2), version = U16(b, 4);
+    return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0300 || version == 0x0100);
+}
+
+}  // namespace
+
+PictureKind SniffPictureKind(Bytes head) {
+    if (head.size() >= 4 && U32(head, 0) == PlaceableKey) return PictureKind::PlaceableWmf;
+    if (head.size() >= 44 && U32(head, 0) == EmfHeaderRecord && U32(head, 40) == EmfSignature)
+        return PictureKind::Emf;
+    if (LooksLikePlainWmf(head)) return PictureKind::PlainWmf;
+    if (LooksLikeIconDirectory(head)) return PictureKind::IconOrCursor;
+    return PictureKind::Other;
+}
+
+bool WithinPictureLimits(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide &&
+           width * height <= MaxPicturePixels;
+}
+
+std::optional<int> LargestIconEntry(Bytes file) {
+    if (!LooksLikeIconDirectory(file)) return std::nullopt;
+    const std::size_t count = U16(file, 4);
+    std::optional<int> best;
+    std::int64_t bestArea = 0;
+    std::uint32_t bestDepth = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = IconDirSize + i * IconEntrySize;
+        if (at + IconEntrySize > file.size()) break;
+        // A width or height byte of 0 means 256.
+        const std::int64_t w = file[at] ? file[at] : 256;
+        const std::int64_t h = file[at + 1] ? file[at + 1] : 256;
+        // Icons keep their colour depth in the entry; cursors keep the hot spot there.
+        const std::uint32_t depth = U16(file, 2) == 1 ? U16(file, at + 6) : 0;
+        if (!best || w * h > bestArea || (w * h == bestArea && depth > bestDepth)) {
+            best = static_cast<int>(i);
+            bestArea = w * h;
+            bestDepth = depth;
+        }
+    }
+    return best;
+}
+
+std::optional<PixelSize> EmfFrameSize(Bytes file) {
+    if (file.size() < EmfHeaderMinimum || SniffPictureKind(file) != PictureKind::Emf)
+        return std::nullopt;
+    // rclFrame: left, top, right, bottom (inclusive) in 0.01 mm.
+    const double left = I32(file, 24), top = I32(file, 28), right = I32(file, 32),
+                 bottom = I32(file, 36);
+    const double w = right - left, h = bottom - top;
+    if (!(w > 0) || !(h > 0)) return std::nullopt;
+    constexpr double PixelsPerHundredthMm = 96.0 / 2540.0;
+    const double pw = std::max(1.0, std::round(w * PixelsPerHundredthMm));
+    const double ph = std::max(1.0, std::round(h * PixelsPerHundredthMm));
+    if (!WithinPictureLimits(static_cast<std::int64_t>(std::min(pw, 1e12)),
+                             static_cast<std::int64_t>(std::min(ph, 1e12))))
+        return std::nullopt;
+    return PixelSize{static_cast<int>(pw), static_cast<int>(ph)};
+}
+
+std::optional<std::vector<ByteRange>> EmfRecords(Bytes file) {
+    if (file.size() < EmfHeaderMinimum || SniffPictureKind(file) != PictureKind::Emf)
+        return std::nullopt;
+    const std::uint64_t headerSize = U32(file, 4);
+    if (headerSize < EmfHeaderMinimum || headerSize % 4 != 0 || headerSize > file.size())
+        return std::nullopt;
+    // A part of the header given by (count, offset): inside the header when present.
+    auto inHeader = [&](std::uint64_t count, std::uint64_t offset) {
+        return count == 0 || (offset >= EmfHeaderMinimum && offset + count <= headerSize);
+    };
+    if (!inHeader(2ull * U32(file, 64), U32(file, 68))) return std::nullopt;  // description
+    if (headerSize >= 100 && !inHeader(U32(file, 88), U32(file, 92))) return std::nullopt;
+    constexpr std::uint32_t EndOfFile = 14;
+    std::vector<ByteRange> records{{0, static_cast<std::size_t>(headerSize)}};
+    std::size_t at = static_cast<std::size_t>(headerSize);
+    while (at + 8 <= file.size()) {
+        const std::uint32_t type = U32(file, at), size = U32(file, at + 4);
+        if (size < 8 || size % 4 != 0 || size > file.size() - at) return std::nullopt;
+        records.push_back({at, size});
+        if (type == EndOfFile) return records;
+        at += size;
+    }
+    return std::nullopt;  // no end record
+}
+
+std::optional<WmfFrame> PlaceableWmfFrame(Bytes file) {
+    if (file.size() < 22 || SniffPictureKind(file) != PictureKind::PlaceableWmf) return std::nullopt;
+    auto s16 = [&](std::size_t at) { return static_cast<int>(static_cast<std::int16_t>(U16(file, at))); };
+    WmfFrame f{s16(6), s16(8), s16(10), s16(12), static_cast<int>(U16(file, 14))};
+    if (f.right <= f.left || f.bottom <= f.top || f.unitsPerInch == 0) return std::nullopt;
+    return f;
+}
+
+std::optional<WmfWindow> PlainWmfWindow(Bytes file) {
+    if (SniffPictureKind(file) != PictureKind::PlainWmf) return std::nullopt;
+    constexpr std::uint32_t SetWindowOrg = 0x020B, SetWindowExt = 0x020C, EndOfFile = 0;
+    auto s16 = [&](std::size_t at) { return static_cast<int>(static_cast<std::int16_t>(U16(file, at))); };
+    WmfWindow window;
+    bool haveOrigin = false, haveExtent = false;
+    // Records: size in 16-bit words (32 bits), function (16 bits), parameters.
+    std::size_t at = 2 * U16(file, 2);
+    while (at + 6 <= file.size()) {
+        const std::uint64_t words = U32(file, at);
+        const std::uint32_t function = U16(file, at + 4);
+        if (function == EndOfFile || words < 3) break;
+        if (function == SetWindowOrg && at + 10 <= file.size() && !haveOrigin) {
+            window.y = s16(at + 6);
+            window.x = s16(at + 8);
+            haveOrigin = true;
+        } else if (function == SetWindowExt && at + 10 <= file.size() && !haveExtent) {
+            window.height = s16(at + 6);
+            window.width = s16(at + 8);
+            haveExtent = true;
+        }
+        if (haveOrigin && haveExtent) break;
+        if (words * 2 > file.size() - at) break;
+        at += static_cast<std::size_t>(words * 2);
+    }
+    if (!haveExtent || window.width <= 0 || window.height <= 0) return std::nullopt;
+    return window;
+}
+
+}  // namespace files
