@@ -10,7 +10,8 @@ namespace {
 float screenWidthOverride = 0, screenHeightOverride = 0;
 QString pathOverride;
 int beeps = 0;
-bool ended = false;
+int ends = 0;
+bool countEndsOnly = false;
 
 QSize PrimarySize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -41,11 +42,13 @@ QString App::Path() {
 void App::OverridePathForTesting(const QString& path) { pathOverride = path; }
 
 void App::End() {
-    ended = true;
-    QCoreApplication::exit(0);
+    ++ends;
+    if (!countEndsOnly) QCoreApplication::exit(0);
 }
 
-bool App::Ended() { return ended; }
+int App::EndCount() { return ends; }
+
+void App::CountEndsOnlyForTesting() { countEndsOnly = true; }
 
 void Beep::Sound() {
     ++beeps;

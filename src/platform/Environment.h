@@ -17,7 +17,11 @@ struct App {
     static void OverridePathForTesting(const QString& path);  // empty ends it
     // Ends the program: leaves the event loop, so that main returns.
     static void End();
-    static bool Ended();
+    // How often the program has been told to end.
+    static int EndCount();
+    // Tests keep running after the program "ends": they count the ends instead
+    // of leaving the event loop (which would also close every later dialog).
+    static void CountEndsOnlyForTesting();
 };
 
 // The system beep, counted so that tests can see it.

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTest>
@@ -75,13 +77,46 @@ void WhenModalAppears(std::function<void(QWidget* modal)> answer) {
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, answer = std::move(answer)] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*tries < 500) return;
+        if (!modal && ++*tries < 6000) return;  // a minute at most
         timer->stop();
         timer->deleteLater();
         if (modal) answer(modal);
         else ADD_FAILURE() << "no modal window came up";
     });
     timer->start(10);
+}
+
+void PickInDialog(const QString& path) {
+    WhenModalAppears([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "not the file dialog";
+            modal->close();
+            return;
+        }
+        // Typed into the file name box and confirmed, as a person would. The
+        // dialog reads its folder in the background, and until it has, a
+        // confirmation can go unheard: give it the time a person would.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        for (int attempt = 0; attempt < 200 && dialog->isVisible(); ++attempt) {
+            dialog->selectFile(path);
+            if (name) name->setText(path);
+            if (dialog->selectedFiles() == QStringList{path})
+                static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+            if (dialog->isVisible()) QTest::qWait(10);
+        }
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog did not take " << path.toStdString();
+            static_cast<QDialog*>(dialog)->reject();
+        }
+    });
+}
+
+void CancelDialog() {
+    WhenModalAppears([](QWidget* modal) {
+        EXPECT_NE(qobject_cast<QFileDialog*>(modal), nullptr);
+        static_cast<QDialog*>(modal)->reject();
+    });
 }
 
 QString MessageText(QWidget* modal) {

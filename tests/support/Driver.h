@@ -41,6 +41,11 @@ void ClickPanel(window::JigsawWindow& w, platform::StatusBar* bar, int panel);
 // as a person at the screen would; the caller then starts what shows it.
 void WhenModalAppears(std::function<void(QWidget* modal)> answer);
 
+// The player picks a file in the open dialog that is about to come up and
+// confirms it; or cancels the dialog.
+void PickInDialog(const QString& path);
+void CancelDialog();
+
 // The text and caption of a message box, and a press of its OK button.
 QString MessageText(QWidget* modal);
 void PressOk(QWidget* modal);

@@ -145,8 +145,8 @@ TEST(Board, UnscrambledShowsTheWholePictureAndClosesTheBoard) {
 
 TEST(Board, ExitEndsTheProgram) {
     auto w = OpenGame();
-    EXPECT_FALSE(platform::App::Ended());
+    const int ends = platform::App::EndCount();
     Choose(w->mnuExit);
-    EXPECT_TRUE(platform::App::Ended());
+    EXPECT_EQ(platform::App::EndCount(), ends + 1);
     EXPECT_FALSE(w->isVisible());
 }

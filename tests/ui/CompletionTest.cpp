@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "board/rules/Completion.h"
 #include "platform/Environment.h"
@@ -99,8 +100,9 @@ TEST(Completion, NoOrTheQuestionItselfAtTheFirstQuestionEndsTheProgram) {
         auto w = OpenGame();
         ReachFirstQuestion(*w);
         const int beeps = platform::Beep::Count();
+        const int ends = platform::App::EndCount();
         ClickPanel(*w, w->StatusBar1[2], panel);
-        EXPECT_TRUE(platform::App::Ended()) << panel;
+        EXPECT_EQ(platform::App::EndCount(), ends + 1) << panel;
         EXPECT_FALSE(w->isVisible()) << panel;
         EXPECT_EQ(platform::Beep::Count(), beeps) << panel;
     }
@@ -135,6 +137,7 @@ TEST(Completion, NoOrTheQuestionAtTheSecondQuestionStartsLoadPicture) {
         ClickPanel(*w, w->StatusBar1[2], 2);
         QSignalSpy load(w->mnuLoadPicture, &platform::MenuItem::Click);
         const int beeps = platform::Beep::Count();
+        driver::CancelDialog();  // the open dialog comes up; the player thinks better of it
         ClickPanel(*w, w->StatusBar1[2], panel);
         EXPECT_EQ(load.count(), 1) << panel;
         EXPECT_TRUE(w->StatusBar1[1]->Visible()) << panel;
@@ -151,6 +154,27 @@ TEST(Completion, NoOrTheQuestionAtTheSecondQuestionStartsLoadPicture) {
         EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Choose another picture.") << panel;
         EXPECT_TRUE(w->isVisible()) << panel;
     }
+}
+
+TEST(Completion, AnotherPictureChosenAtTheSecondQuestionStartsANewPuzzle) {
+    QTemporaryDir dir;
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    const QString path = dir.filePath(QStringLiteral("Meadow.png"));
+    ASSERT_TRUE(picture.save(path));
+
+    auto w = OpenGame();
+    ReachFirstQuestion(*w);
+    ClickPanel(*w, w->StatusBar1[2], 2);
+    driver::PickInDialog(path);
+    ClickPanel(*w, w->StatusBar1[2], 3);
+
+    EXPECT_EQ(w->S.PictureName, "Meadow");
+    EXPECT_EQ(w->Picture1->Picture().size(), QSize(300, 200));
+    EXPECT_GE(w->S.OutOfPlace, 2);
+    EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
+    EXPECT_TRUE(w->StatusBar1[1]->Visible());
+    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Here's your puzzle to solve!");
 }
 
 TEST(Completion, ClickOnTheProgressLineDoesNothingWhilePlaying) {

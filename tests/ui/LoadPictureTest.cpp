@@ -50,26 +50,8 @@ QString SavePng(const QTemporaryDir& dir, const QString& name, const QImage& ima
     return path;
 }
 
-// The player picks a file in the open dialog and confirms it.
-void PickInDialog(const QString& path) {
-    driver::WhenModalAppears([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) {
-            ADD_FAILURE() << "not the file dialog";
-            modal->close();
-            return;
-        }
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();  // as the Open button does
-    });
-}
-
-void CancelDialog() {
-    driver::WhenModalAppears([](QWidget* modal) {
-        EXPECT_NE(qobject_cast<QFileDialog*>(modal), nullptr);
-        static_cast<QDialog*>(modal)->reject();
-    });
-}
+using driver::CancelDialog;
+using driver::PickInDialog;
 
 void Load(window::JigsawWindow& w, const QString& path) {
     PickInDialog(path);
