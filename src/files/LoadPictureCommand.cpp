@@ -47,27 +47,34 @@ void LoadPictureCommand::mnuLoadPicture_Click() {
     CommonDialog1.Filter = PictureFilter();
     CommonDialog1.FilterIndex = 1;
     if (!CommonDialog1.ShowOpen()) return;  // cancelled: nothing changes
+    UsePictureFile(CommonDialog1.FileName, CommonDialog1.FileTitle());
+}
 
+bool LoadPictureCommand::UsePictureFile(const QString& fileName, const QString& fileTitle) {
     // Decode before touching anything, so that a file that is no picture leaves
     // the game exactly as it was.
-    const std::optional<QImage> picture = ReadPictureFile(CommonDialog1.FileName);
-    if (!picture) return;
+    std::optional<QImage> picture = ReadPictureFile(fileName);
+    if (!picture) return false;
 
     platform::PictureBox& box = *w_.Picture1;
     box.SetBackColor(Qt::white);
     box.Cls();
     // The box holds plain bitmaps, so transparent parts are laid over white first.
+    // (An opaque picture is used as it is, with no copy; the decoded one is let go
+    // as soon as the box holds it, so that a large photograph is not kept twice.)
     box.SetPicture(OverWhite(*picture));
+    picture.reset();
     box.PaintPicture(box.Picture(), 0, 0, box.ScaleWidth(), box.ScaleHeight());
     box.SetPicture(box.Image());
 
-    w_.S.PictureName = PictureNameFromTitle(CommonDialog1.FileTitle().toStdString());
-    w_.S.PicturePath = CommonDialog1.FileName.toStdString();
+    w_.S.PictureName = PictureNameFromTitle(fileTitle.toStdString());
+    w_.S.PicturePath = fileName.toStdString();
     // The board takes the new picture's size before the new pieces are painted on it.
     w_.LayoutWindow();
     w_.Scramble();
     w_.SetBackColor(platform::Form::ButtonFace());
     w_.S.AwaitingPick = true;
+    return true;
 }
 
 }  // namespace files

@@ -21,6 +21,11 @@ public:
 
     void mnuLoadPicture_Click();
 
+    // What the command does with the file chosen in the dialog (its full path and
+    // its name without the folder). False, with nothing changed, when the file
+    // cannot be read or decoded.
+    bool UsePictureFile(const QString& fileName, const QString& fileTitle);
+
     // The open dialog, kept for the life of the window so that it remembers the
     // last file chosen.
     platform::CommonDialog CommonDialog1;

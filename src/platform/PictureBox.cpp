@@ -1,11 +1,13 @@
 #include "platform/PictureBox.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Mouse.h"
+#include "platform/ScaledPictures.h"
 #include "platform/core/Twips.h"
 
 namespace platform {
@@ -84,6 +86,7 @@ void PictureBox::SetPicture(const QImage& picture) {
 }
 
 void PictureBox::Cls() {
+    ++draws_;
     image_.fill(backColor_);
     if (!picture_.isNull()) {
         QPainter p(&image_);
@@ -135,8 +138,43 @@ void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF&
                       covered.y() + (dest.y() - exact.y()) * py, dest.width() * px,
                       dest.height() * py);
 
-    QPainter p(&image_);
+    ++draws_;
     const bool oneToOne = std::abs(px - 1.0) < 1e-6 && std::abs(py - 1.0) < 1e-6;
+    const bool plain = picture.format() == QImage::Format_RGB32;  // opaque: a copy is a paint
+    if (oneToOne && plain) {
+        const QPoint at(static_cast<int>(std::lround(from.x())), static_cast<int>(std::lround(from.y())));
+        if (dest == image_.rect() && at.isNull() && picture.size() == image_.size()) {
+            // The whole picture over the whole image: the image becomes the
+            // picture, shared until either is drawn on.
+            image_ = picture;
+            update();
+            return;
+        }
+        CopyPixels(image_, dest.topLeft(), picture, QRect(at, dest.size()));
+        update(dest.translated(BorderPixels, BorderPixels));
+        return;
+    }
+    // The whole picture at this scale, made once and then cut up by copies. Not
+    // for a scale so large that the resized picture would dwarf the board (a tiny
+    // source rectangle blown up): such a piece is resized on its own.
+    const QSize size(std::max(1, static_cast<int>(std::lround(picture.width() / px))),
+                     std::max(1, static_cast<int>(std::lround(picture.height() / py))));
+    const qint64 area = qint64(size.width()) * size.height();
+    const qint64 limit = std::max(qint64(picture.width()) * picture.height(),
+                                  4 * qint64(image_.width()) * image_.height());
+    if (!oneToOne && plain && area <= limit) {
+        const QImage& scaled = ScaledPictures::At(picture, size, dest.size());
+        const double ex = double(scaled.width()) / picture.width();
+        const double ey = double(scaled.height()) / picture.height();
+        CopyPixels(image_, dest.topLeft(), scaled,
+                   QRect(QPoint(static_cast<int>(std::lround(from.x() * ex)),
+                                static_cast<int>(std::lround(from.y() * ey))),
+                         dest.size()));
+        update(dest.translated(BorderPixels, BorderPixels));
+        return;
+    }
+
+    QPainter p(&image_);
     if (oneToOne) {
         const QPoint at(static_cast<int>(std::lround(from.x())), static_cast<int>(std::lround(from.y())));
         p.drawImage(dest.topLeft(), picture, QRect(at, dest.size()));
@@ -151,11 +189,12 @@ void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF&
         // edge pixels stretch over it rather than leave a sliver unpainted.
         p.drawImage(QRectF(dest), picture, from.intersected(QRectF(picture.rect())));
     }
-    update();
+    update(dest.translated(BorderPixels, BorderPixels));
 }
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, const QColor& color,
                       LineShape shape) {
+    ++draws_;
     QPainter p(&image_);
     p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
@@ -170,18 +209,31 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, const QColor& colo
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* e) {
     ++repaints_;
+    // Only what is exposed: while a piece is dragged over the board, each move
+    // uncovers a thin strip of it, and only that strip is painted again.
+    const QRegion exposed = e->region();
     QPainter p(this);
     const int w = width(), h = height();
-    // Sunken edge: shadow and dark shadow along the top and left, highlight and
-    // face along the bottom and right.
-    p.fillRect(0, 0, w, h, QColor(160, 160, 160));
-    p.fillRect(1, 1, w - 1, h - 1, Qt::white);
-    p.fillRect(1, 1, w - 2, h - 2, QColor(64, 64, 64));
-    p.fillRect(2, 2, w - 3, h - 3, QColor(227, 227, 227));
-    p.fillRect(BorderPixels, BorderPixels, w - 2 * BorderPixels, h - 2 * BorderPixels, backColor_);
-    p.drawImage(BorderPixels, BorderPixels, image_);
+    const QRect inner(BorderPixels, BorderPixels, w - 2 * BorderPixels, h - 2 * BorderPixels);
+    if (!inner.contains(exposed.boundingRect())) {
+        // Sunken edge: shadow and dark shadow along the top and left, highlight
+        // and face along the bottom and right.
+        p.fillRect(0, 0, w, h, QColor(160, 160, 160));
+        p.fillRect(1, 1, w - 1, h - 1, Qt::white);
+        p.fillRect(1, 1, w - 2, h - 2, QColor(64, 64, 64));
+        p.fillRect(2, 2, w - 3, h - 3, QColor(227, 227, 227));
+    }
+    const QRect picture = QRect(inner.topLeft(), image_.size()).intersected(inner);
+    for (const QRect& r : exposed) {
+        const QRect part = r.intersected(picture);
+        repaintedPixels_ += qint64(part.width()) * part.height();
+        if (!part.isEmpty()) p.drawImage(part.topLeft(), image_, part.translated(-inner.topLeft()));
+    }
+    // Inner area the image does not reach (it is at least 1 x 1 pixel).
+    const QRegion uncovered = QRegion(inner).subtracted(picture).intersected(exposed);
+    for (const QRect& r : uncovered) p.fillRect(r, backColor_);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {

@@ -69,8 +69,12 @@ public:
     void Line(float x1, float y1, float x2, float y2, const QColor& color,
               LineShape shape = LineShape::Segment);
 
-    // How often the box has been asked to repaint itself on screen.
+    // How often the box has been asked to repaint itself on screen, and how many
+    // pixels of its persistent image those repaints have put on the screen.
     int RepaintCount() const { return repaints_; }
+    qint64 RepaintedPixels() const { return repaintedPixels_; }
+    // How often the persistent image has been drawn on (Cls, PaintPicture, Line).
+    int DrawCount() const { return draws_; }
 
 signals:
     // Button: 1 left, 2 right, 4 middle (for a move, the sum of those held).
@@ -80,7 +84,7 @@ signals:
     void MouseUp(int button, int shift, float x, float y);
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -96,6 +100,8 @@ private:
     QImage picture_;
     QImage image_;
     int repaints_ = 0;
+    qint64 repaintedPixels_ = 0;
+    int draws_ = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,101 @@
+#include "platform/ScaledPictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+namespace ScaledPictures {
+namespace {
+
+struct Entry {
+    qint64 key = 0;        // the picture's cacheKey()
+    QSize pictureSize;     // the picture's own size
+    QImage image;          // the picture resized
+};
+
+// The most recently used first. Three sizes serve a game: the pieces, the whole
+// picture (the solved board) and one left over from the last layout.
+std::array<Entry, 3>& Kept() {
+    static std::array<Entry, 3> kept;
+    return kept;
+}
+
+long resizes = 0;
+
+// Whether a picture resized to `have` instead of `want` keeps a span of `span`
+// pixels within half a pixel on each axis.
+bool CloseEnough(int have, int want, int span) {
+    if (have <= 0 || want <= 0) return false;
+    return std::abs(double(have) / want - 1.0) * span <= 0.5;
+}
+
+QImage Resize(const QImage& picture, QSize size) {
+    ++resizes;
+    const QImage& rgb = picture.format() == QImage::Format_RGB32 ? picture
+                                                                   : picture.convertToFormat(QImage::Format_RGB32);
+    QImage out = rgb.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (out.format() != QImage::Format_RGB32) out = out.convertToFormat(QImage::Format_RGB32);
+    return out;
+}
+
+}  // namespace
+
+const QImage& At(const QImage& picture, QSize size, QSize span) {
+    auto& kept = Kept();
+    const qint64 key = picture.cacheKey();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        Entry& e = kept[i];
+        if (e.image.isNull() || e.key != key || e.pictureSize != picture.size()) continue;
+        if (!CloseEnough(e.image.width(), size.width(), span.width()) ||
+            !CloseEnough(e.image.height(), size.height(), span.height()))
+            continue;
+        std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                    kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return kept.front().image;
+    }
+    // Make room first, so the oldest copy is gone before the new one is made.
+    std::rotate(kept.rbegin(), kept.rbegin() + 1, kept.rend());
+    kept.front() = Entry{};
+    kept.front() = Entry{key, picture.size(), Resize(picture, size)};
+    return kept.front().image;
+}
+
+void Clear() {
+    for (Entry& e : Kept()) e = Entry{};
+}
+
+long ResizeCount() { return resizes; }
+
+}  // namespace ScaledPictures
+
+void CopyPixels(QImage& target, QPoint at, const QImage& source, QRect from) {
+    if (source.isNull() || from.isEmpty()) return;
+    // The part of the target that is painted, and where it starts in `from`.
+    const QRect dest = QRect(at, from.size()).intersected(target.rect());
+    if (dest.isEmpty()) return;
+    const int dx = dest.x() - at.x(), dy = dest.y() - at.y();
+    const int sw = source.width(), sh = source.height();
+    // Columns of the source row that lie inside the source, the rest repeat an edge.
+    const int firstColumn = from.x() + dx;
+    const int lastColumn = firstColumn + dest.width() - 1;
+    const int insideFrom = std::clamp(firstColumn, 0, sw), insideTo = std::clamp(lastColumn + 1, 0, sw);
+    const int before = std::clamp(insideFrom - firstColumn, 0, dest.width());
+    const int inside = std::max(0, insideTo - insideFrom);
+    const int after = dest.width() - before - inside;
+
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (int j = 0; j < dest.height(); ++j) {
+        const int row = std::clamp(from.y() + dy + j, 0, sh - 1);
+        const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        auto* out = reinterpret_cast<QRgb*>(bits + (dest.y() + j) * stride) + dest.x();
+        if (before > 0) std::fill_n(out, before, src[std::clamp(firstColumn, 0, sw - 1)]);
+        if (inside > 0)
+            std::memcpy(out + before, src + insideFrom, static_cast<std::size_t>(inside) * sizeof(QRgb));
+        if (after > 0) std::fill_n(out + before + inside, after, src[std::clamp(lastColumn, 0, sw - 1)]);
+    }
+}
+
+}  // namespace platform

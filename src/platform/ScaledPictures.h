@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace platform {
+
+// A picture resized once, smoothly, and then cut into many pieces by plain
+// copies of whole pixels.
+//
+// Dealing 144 pieces of a large photograph would otherwise resize the same
+// picture 144 times over. The few most recent sizes are kept for every box to
+// share (the board, the floating piece), keyed on the picture's identity: a
+// picture that is replaced or drawn on gets a new one.
+namespace ScaledPictures {
+
+// The picture at the given size, averaging the picture pixels each new pixel
+// covers when it shrinks, interpolating when it grows. Always Format_RGB32.
+//
+// An earlier size is handed back instead when it puts every pixel of a span of
+// `span` pixels (the widest area to be painted from it) within half a pixel of
+// where the exact size would put it.
+const QImage& At(const QImage& picture, QSize size, QSize span);
+
+// Forgets every kept size (and the memory it holds).
+void Clear();
+
+// How many times a picture has been resized so far: for the benchmarks and tests.
+long ResizeCount();
+
+}  // namespace ScaledPictures
+
+// Copies the rectangle `from` of `source` to `at` in `target`, pixel for pixel;
+// where `from` reaches past the source's edges the edge pixels are repeated.
+// Both images are Format_RGB32 (or ARGB32 in target's stead); target is clipped.
+void CopyPixels(QImage& target, QPoint at, const QImage& source, QRect from);
+
+}  // namespace platform
