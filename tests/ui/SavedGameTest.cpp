@@ -164,7 +164,7 @@ TEST_F(SavedGame, SaveWritesTheExactFile) {
 
 TEST_F(SavedGame, SaveThenRestoreBringsTheGameBack) {
     // No Squirrel.jpg lies in the folder: the built-in picture comes back.
-    w->mnuReportProgress->SetChecked(true);
+    driver::Choose(w->mnuReportProgress);
     driver::Choose(w->mnuSetSOS[4]);
     const Snapshot saved = Take(*w);
     ASSERT_TRUE(saved.progress.endsWith(" pieces are out of place."));
@@ -222,6 +222,25 @@ TEST_F(SavedGame, RestoreLoadsThePictureFromItsPath) {
               path.toStdString() + "\r\n my pic \r\n" + NumberLines({3, 2, 1, 3, 4, 5, 6, 9, 8, 7}));
 }
 
+TEST_F(SavedGame, RestoreKeepsTheScaleAndTheStatusSetting) {
+    const QString path = dir.filePath(QStringLiteral("wide.png"));
+    ASSERT_TRUE(TestPicture(500, 120).save(path, "PNG"));
+    WriteCfg(path.toStdString() + "\r\nwide\r\n" + NumberLines({2, 2, 1, 3, 4}));
+    platform::Screen::OverrideForTesting(15360, 11520);
+    driver::Choose(w->mnuWhichScale[2]);
+    driver::Choose(w->mnuReportProgress);
+
+    ChooseQuietly(w->mnuRestore);
+    platform::Screen::OverrideForTesting(0, 0);
+    EXPECT_FALSE(w->S.NormalScale);
+    EXPECT_TRUE(w->mnuWhichScale[2]->Checked());
+    EXPECT_TRUE(w->mnuReportProgress->Checked());
+    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, " 2 pieces are out of place.");
+    // Laid out for the restored picture at Fit Screen: the window as wide as the screen.
+    EXPECT_NEAR(w->S.ScaleFactor, 15360.0 / ((500 + 4) * 15 + 400), 1e-4);
+    EXPECT_NEAR(w->Picture2->Width(), ((500 + 4) * 15 + 400) * w->S.ScaleFactor - 400, 1);
+}
+
 TEST_F(SavedGame, RestoreShowsTransparentPartsWhite) {
     QImage picture(120, 90, QImage::Format_ARGB32);
     picture.fill(qRgba(255, 0, 0, 0));  // fully transparent, with red hidden behind
@@ -254,7 +273,7 @@ TEST_F(SavedGame, RestoreReadsFilesFromTheWindowsVersion) {
 }
 
 TEST_F(SavedGame, RestoringASolvedBoardAsksTheFirstQuestion) {
-    w->mnuReportProgress->SetChecked(true);
+    driver::Choose(w->mnuReportProgress);
     WriteCfg(StartupPath() + "\r\nSquirrel\r\n" + NumberLines({3, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     const int beeps = platform::Beep::Count();
 
