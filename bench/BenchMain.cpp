@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
+
 // The benchmarks drive real widgets, so they need an application (offscreen
 // unless told otherwise).
 int main(int argc, char** argv) {
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    bench::CloseGames();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs (for `build`, or also for `test`),
-# then configures and builds it in ./build.
+# Installs the Debian packages the game needs (for `build`, or also for `test` or
+# `bench`), then configures and builds it in ./build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,9 +18,14 @@ test_packages=(
   clang libclang-rt-14-dev
   xvfb xauth
 )
+# For the start-up figures of the benchmarks (README, "Performance").
+bench_packages=(
+  hyperfine
+)
 
 packages=("${build_packages[@]}")
 [ "$want" = test ] && packages+=("${test_packages[@]}")
+[ "$want" = bench ] && packages+=("${bench_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "files/PictureFile.h"
+#include "files/PictureFileMemory.h"
 #include "files/rules/PictureName.h"
 #include "window/JigsawWindow.h"
 
@@ -53,6 +54,7 @@ void LoadPictureCommand::mnuLoadPicture_Click() {
 bool LoadPictureCommand::UsePictureFile(const QString& fileName, const QString& fileTitle) {
     // Decode before touching anything, so that a file that is no picture leaves
     // the game exactly as it was.
+    const auto stamp = PictureFileMemory::StampOf(fileName);
     std::optional<QImage> picture = ReadPictureFile(fileName);
     if (!picture) return false;
 
@@ -66,6 +68,7 @@ bool LoadPictureCommand::UsePictureFile(const QString& fileName, const QString& 
     picture.reset();
     box.PaintPicture(box.Picture(), 0, 0, box.ScaleWidth(), box.ScaleHeight());
     box.SetPicture(box.Image());
+    PictureFileMemory::ForSourcePicture().Remember(fileName, stamp, box.Picture());
 
     w_.S.PictureName = PictureNameFromTitle(fileTitle.toStdString());
     w_.S.PicturePath = fileName.toStdString();

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "files/PictureFile.h"
+#include "files/PictureFileMemory.h"
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
 #include "window/JigsawWindow.h"
@@ -69,17 +70,23 @@ void SavedGameCommands::mnuRestore_Click() {
     Apply(*saved);
 }
 
-std::optional<SavedGameCommands::Restorable> SavedGameCommands::Load() {
+std::optional<SavedGameCommands::Restorable> SavedGameCommands::Load() const {
     const std::optional<std::string> bytes = ReadPrefix(FilePath());
     if (!bytes) return std::nullopt;
     std::optional<SavedGame> game = ParseSavedGame(*bytes);
     if (!game) return std::nullopt;
-    std::optional<QImage> picture = PictureFor(QString::fromStdString(game->PicturePath));
+    const QString path = QString::fromStdString(game->PicturePath);
+    const auto stamp = PictureFileMemory::StampOf(path);
+    std::optional<QImage> picture = PictureFor(path);
     if (!picture) return std::nullopt;
-    return Restorable{std::move(*game), std::move(*picture)};
+    return Restorable{std::move(*game), std::move(*picture), stamp};
 }
 
-std::optional<QImage> SavedGameCommands::PictureFor(const QString& path) {
+std::optional<QImage> SavedGameCommands::PictureFor(const QString& path) const {
+    // The picture in play, when it came from this very file and neither has
+    // changed since: a large photograph is not decoded all over again.
+    if (auto held = PictureFileMemory::ForSourcePicture().Recall(path, window_.Picture1->Picture()))
+        return held;
     // A game saved with the built-in picture names a file that need not exist.
     if (path == StartupPicturePath() && !QFileInfo::exists(path)) {
         QImage builtIn(QStringLiteral(":/pictures/squirrel.jpg"));
@@ -100,10 +107,17 @@ void SavedGameCommands::Apply(const Restorable& saved) {
     w.S.PicturePath = saved.game.PicturePath;
     w.S.PictureName = saved.game.PictureName;
     w.Picture1->SetPicture(saved.picture);
+    PictureFileMemory::ForSourcePicture().Remember(QString::fromStdString(saved.game.PicturePath),
+                                                   saved.stamp, w.Picture1->Picture());
     w.LayoutWindow();
     // Sets the count and the Pieces menu's mark, sizes the floating piece and deals
-    // (which brings the caption up to date); the deal is then painted over.
-    w.SelectPieceCount(saved.game.SOS);
+    // (which brings the caption up to date); the deal is then painted over. As the
+    // board is cleared right after the deal, before anything can show it, the
+    // deal's pieces are not drawn at all: a restore costs one deal, not two.
+    {
+        const platform::PictureBox::DrawingSkipped dealNotDrawn(*w.Picture2);
+        w.SelectPieceCount(saved.game.SOS);
+    }
     w.Picture2->Cls();
     for (board::Integer cell = 1; cell <= w.S.PieceCount; ++cell)
         w.PaintPiece(saved.game.Board[cell], cell);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "files/PictureFileMemory.h"
 #include "files/rules/SavedGameFile.h"
 
 namespace window {
@@ -36,9 +37,10 @@ private:
     struct Restorable {
         SavedGame game;
         QImage picture;
+        std::optional<PictureFileMemory::Stamp> stamp;  // of the picture file, before it was read
     };
-    static std::optional<Restorable> Load();
-    static std::optional<QImage> PictureFor(const QString& path);
+    std::optional<Restorable> Load() const;
+    std::optional<QImage> PictureFor(const QString& path) const;
     void Apply(const Restorable& saved);
 
     window::JigsawWindow& window_;

@@ -58,18 +58,36 @@ void PictureBox::ApplyGeometry() {
                 std::max(0, ToPixels(height_)));
 }
 
+// The new size takes effect at once; the image itself is made when it is first
+// needed, since what comes next often covers it whole (a picture loaded into
+// the source box, a board cleared for a new deal) and a large image is not
+// filled in vain.
 void PictureBox::ResizeImage() {
-    const int w = std::max(1, width() - 2 * BorderPixels);
-    const int h = std::max(1, height() - 2 * BorderPixels);
-    if (image_.width() == w && image_.height() == h) return;
-    QImage resized(w, h, QImage::Format_RGB32);
-    resized.fill(backColor_);
+    const QSize size(std::max(1, width() - 2 * BorderPixels), std::max(1, height() - 2 * BorderPixels));
+    if (size == imageSize_) return;
+    imageSize_ = size;
+    imagePending_ = true;
+    pendingFill_ = backColor_;
+    update();
+}
+
+// The image at its new size: what was drawn before, where it fits, on the back
+// colour the box had when it took that size.
+void PictureBox::MakeImage() const {
+    if (!imagePending_) return;
+    imagePending_ = false;
+    QImage resized(imageSize_, QImage::Format_RGB32);
+    resized.fill(pendingFill_);
     if (!image_.isNull()) {
         QPainter p(&resized);
         p.drawImage(0, 0, image_);
     }
     image_ = std::move(resized);
-    update();
+}
+
+const QImage& PictureBox::Image() const {
+    MakeImage();
+    return image_;
 }
 
 void PictureBox::SetBackColor(const QColor& color) {
@@ -86,7 +104,20 @@ void PictureBox::SetPicture(const QImage& picture) {
 }
 
 void PictureBox::Cls() {
+    if (suspended_ > 0) return;
     ++draws_;
+    if (!picture_.isNull() && picture_.format() == QImage::Format_RGB32 && picture_.size() == imageSize_) {
+        // An opaque picture covering the whole image: the image becomes the
+        // picture, shared until either is drawn on.
+        image_ = picture_;
+        imagePending_ = false;
+        update();
+        return;
+    }
+    // What is wiped is not copied first (from a picture it shares, or into a
+    // new size).
+    if (imagePending_ || !image_.isDetached()) image_ = QImage(imageSize_, QImage::Format_RGB32);
+    imagePending_ = false;
     image_.fill(backColor_);
     if (!picture_.isNull()) {
         QPainter p(&image_);
@@ -117,6 +148,7 @@ void PictureBox::PaintPicture(const QImage& picture, float x, float y, float w, 
 //   covers (plain sampling would skip most of them and look grainy);
 // - when it is enlarged, the picture is interpolated smoothly.
 void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF& source) {
+    if (suspended_ > 0) return;
     if (picture.isNull() || source.width() <= 0 || source.height() <= 0 || target.width() <= 0 ||
         target.height() <= 0)
         return;
@@ -143,13 +175,15 @@ void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF&
     const bool plain = picture.format() == QImage::Format_RGB32;  // opaque: a copy is a paint
     if (oneToOne && plain) {
         const QPoint at(static_cast<int>(std::lround(from.x())), static_cast<int>(std::lround(from.y())));
-        if (dest == image_.rect() && at.isNull() && picture.size() == image_.size()) {
+        if (dest == QRect(QPoint(), imageSize_) && at.isNull() && picture.size() == imageSize_) {
             // The whole picture over the whole image: the image becomes the
             // picture, shared until either is drawn on.
             image_ = picture;
+            imagePending_ = false;
             update();
             return;
         }
+        MakeImage();
         CopyPixels(image_, dest.topLeft(), picture, QRect(at, dest.size()));
         update(dest.translated(BorderPixels, BorderPixels));
         return;
@@ -161,11 +195,12 @@ void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF&
                      std::max(1, static_cast<int>(std::lround(picture.height() / py))));
     const qint64 area = qint64(size.width()) * size.height();
     const qint64 limit = std::max(qint64(picture.width()) * picture.height(),
-                                  4 * qint64(image_.width()) * image_.height());
+                                  4 * qint64(imageSize_.width()) * imageSize_.height());
     if (!oneToOne && plain && area <= limit) {
         const QImage& scaled = ScaledPictures::At(picture, size, dest.size());
         const double ex = double(scaled.width()) / picture.width();
         const double ey = double(scaled.height()) / picture.height();
+        MakeImage();
         CopyPixels(image_, dest.topLeft(), scaled,
                    QRect(QPoint(static_cast<int>(std::lround(from.x() * ex)),
                                 static_cast<int>(std::lround(from.y() * ey))),
@@ -174,6 +209,7 @@ void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF&
         return;
     }
 
+    MakeImage();
     QPainter p(&image_);
     if (oneToOne) {
         const QPoint at(static_cast<int>(std::lround(from.x())), static_cast<int>(std::lround(from.y())));
@@ -194,7 +230,9 @@ void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF&
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, const QColor& color,
                       LineShape shape) {
+    if (suspended_ > 0) return;
     ++draws_;
+    MakeImage();
     QPainter p(&image_);
     p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
@@ -225,6 +263,7 @@ void PictureBox::paintEvent(QPaintEvent* e) {
         p.fillRect(1, 1, w - 2, h - 2, QColor(64, 64, 64));
         p.fillRect(2, 2, w - 3, h - 3, QColor(227, 227, 227));
     }
+    MakeImage();
     const QRect picture = QRect(inner.topLeft(), image_.size()).intersected(inner);
     for (const QRect& r : exposed) {
         const QRect part = r.intersected(picture);

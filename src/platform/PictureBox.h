@@ -51,7 +51,7 @@ public:
     void SetPicture(const QImage& picture);
 
     // The persistent image: what has been drawn, at the inner size in pixels.
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const;
 
     // Clears the persistent image to the back colour (and the picture, if any).
     void Cls();
@@ -68,6 +68,20 @@ public:
     enum class LineShape { Segment, Box, FilledBox };
     void Line(float x1, float y1, float x2, float y2, const QColor& color,
               LineShape shape = LineShape::Segment);
+
+    // While one of these lives, drawing on the box's persistent image (Cls,
+    // PaintPicture, Line) is skipped: for a drawing that is wiped again before
+    // anything can show it.
+    class DrawingSkipped {
+    public:
+        explicit DrawingSkipped(PictureBox& box) : box_(box) { ++box_.suspended_; }
+        ~DrawingSkipped() { --box_.suspended_; }
+        DrawingSkipped(const DrawingSkipped&) = delete;
+        DrawingSkipped& operator=(const DrawingSkipped&) = delete;
+
+    private:
+        PictureBox& box_;
+    };
 
     // How often the box has been asked to repaint itself on screen, and how many
     // pixels of its persistent image those repaints have put on the screen.
@@ -98,10 +112,16 @@ private:
     QColor backColor_;
     bool autoSize_ = false;
     QImage picture_;
-    QImage image_;
+    // The persistent image, made lazily at a new size (see ResizeImage).
+    void MakeImage() const;
+    mutable QImage image_;
+    QSize imageSize_;
+    mutable bool imagePending_ = false;
+    QColor pendingFill_;
     int repaints_ = 0;
     qint64 repaintedPixels_ = 0;
     int draws_ = 0;
+    int suspended_ = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,87 @@
+#include "BenchGame.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+
+#include "files/LoadPictureCommand.h"
+#include "platform/Environment.h"
+
+namespace bench {
+
+QImage Photograph() {
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    quint32 seed = 2024;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = static_cast<int>(seed >> 28) - 8;  // -8..7
+            const int r = ((x / 24) & 255) + grain, g = ((y / 16) & 255) + grain;
+            const int b = ((x ^ y) & 7) * 30 + grain;
+            line[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+        }
+    }
+    return image;
+}
+
+const QString& PhotographFile() {
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("photograph.jpg"));
+        Photograph().save(file, "JPEG", 90);
+        return file;
+    }();
+    return path;
+}
+
+namespace {
+
+std::unique_ptr<window::JigsawWindow> bigGame, loadedGame;
+
+std::unique_ptr<window::JigsawWindow> OpenAtFitScreen() {
+    platform::Screen::OverrideForTesting(1920 * 15, 1080 * 15);
+    auto w = std::make_unique<window::JigsawWindow>();
+    w->S.NormalScale = false;
+    w->mnuWhichScale[1]->SetChecked(false);
+    w->mnuWhichScale[2]->SetChecked(true);
+    w->show();
+    Settle();
+    return w;
+}
+
+}  // namespace
+
+window::JigsawWindow& BigGame() {
+    if (!bigGame) {
+        bigGame = OpenAtFitScreen();
+        bigGame->Picture1->SetPicture(Photograph());
+        bigGame->LayoutWindow();
+        bigGame->SelectPieceCount(12);
+        Settle();
+    }
+    return *bigGame;
+}
+
+window::JigsawWindow& LoadedGame() {
+    if (!loadedGame) {
+        loadedGame = OpenAtFitScreen();
+        loadedGame->SelectPieceCount(12);
+        files::LoadPictureCommand(*loadedGame).UsePictureFile(PhotographFile(), QStringLiteral("photograph.jpg"));
+        Settle();
+    }
+    return *loadedGame;
+}
+
+void CloseGames() {
+    bigGame.reset();
+    loadedGame.reset();
+}
+
+void Settle() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+}  // namespace bench

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "window/JigsawWindow.h"
+
+// What the benchmarks share: a large "photograph" made here (no download), the
+// game dealing it at 12 x 12 pieces at Fit Screen on a 1920 x 1080 screen, and
+// the photograph kept as a JPEG file.
+namespace bench {
+
+// 6000 x 4000 pixels of smooth colour with fine detail and grain, so that a
+// JPEG of it is about as hard to decode as a camera's.
+QImage Photograph();
+
+// The photograph as a JPEG in a temporary folder that lasts as long as the process.
+const QString& PhotographFile();
+
+// A shown game window at 12 x 12 pieces at Fit Screen on a 1920 x 1080 screen,
+// holding the photograph (set straight into the source box).
+window::JigsawWindow& BigGame();
+
+// The same game, holding the photograph loaded from PhotographFile() with the
+// Load Picture command.
+window::JigsawWindow& LoadedGame();
+
+// Closes the windows above, while the application still runs.
+void CloseGames();
+
+// Lets the window system deliver what is pending: paints, and flushing them to
+// the screen.
+void Settle();
+
+}  // namespace bench

@@ -1,0 +1,85 @@
+// Dragging: one MouseMove of a drag, delivered to the board as the window
+// system delivers it and followed by the repaint it causes, against moving a
+// bare widget of the floating piece's size over the same parent, likewise
+// followed by its repaint.
+#include <QApplication>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+
+#include "BenchGame.h"
+#include "board/rules/Geometry.h"
+
+namespace {
+
+// A point of the board's inner area (twips) in the board widget's own pixels.
+QPoint BoardPixel(const window::JigsawWindow& w, int cell) {
+    const board::Rect r = board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight());
+    return {platform::PictureBox::BorderPixels + (r.x + r.w / 2) / 15,
+            platform::PictureBox::BorderPixels + (r.y + r.h / 2) / 15};
+}
+
+void Send(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPointF local(at);
+    QMouseEvent event(type, local, to->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(to, &event);
+}
+
+// Two places a little off the press point, taken in turn: every move moves.
+QPoint Step(QPoint from, long i) { return from + ((i & 1) ? QPoint(9, 6) : QPoint(3, 2)); }
+
+void BM_DragMouseMove(benchmark::State& state) {
+    auto& w = bench::BigGame();
+    w.Scramble();
+    bench::Settle();
+    const QPoint press = BoardPixel(w, 66);  // a cell in the middle of the board
+    Send(w.Picture2, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    bench::Settle();
+    const int draws = w.Picture2->DrawCount(), paints = w.Picture2->RepaintCount();
+    const qint64 pixels = w.Picture2->RepaintedPixels();
+    long i = 0;
+    for (auto _ : state) {
+        Send(w.Picture2, QEvent::MouseMove, Step(press, i++), Qt::NoButton, Qt::LeftButton);
+        bench::Settle();
+    }
+    // The board's own image is never drawn on during the follow; Qt repaints
+    // the strip of the board each move uncovers, from that image.
+    state.counters["board_draws"] = double(w.Picture2->DrawCount() - draws);
+    state.counters["board_paint_events"] =
+        benchmark::Counter(double(w.Picture2->RepaintCount() - paints), benchmark::Counter::kAvgIterations);
+    state.counters["board_px_repainted"] =
+        benchmark::Counter(double(w.Picture2->RepaintedPixels() - pixels), benchmark::Counter::kAvgIterations);
+    state.counters["piece_px"] = w.Picture3->width() * w.Picture3->height();
+    Send(w.Picture2, QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
+    bench::Settle();
+}
+BENCHMARK(BM_DragMouseMove)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// The yardstick: a plain widget of the floating piece's size, over the board,
+// moved to the same places.
+void BM_MoveBareWidget(benchmark::State& state) {
+    auto& w = bench::BigGame();
+    bench::Settle();
+    QWidget bare(w.Picture3->parentWidget());
+    // Where the floating piece lies when cell 66 is lifted.
+    const board::Rect r = board::BoardRect(66, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight());
+    const QPoint press = w.Picture2->mapToParent(
+        QPoint(platform::PictureBox::BorderPixels + r.x / 15, platform::PictureBox::BorderPixels + r.y / 15));
+    bare.setGeometry(QRect(press, w.Picture3->size()));
+    bare.show();
+    bare.raise();
+    bench::Settle();
+    const int paints = w.Picture2->RepaintCount();
+    const qint64 pixels = w.Picture2->RepaintedPixels();
+    long i = 0;
+    for (auto _ : state) {
+        bare.move(Step(press, i++));
+        bench::Settle();
+    }
+    state.counters["board_paint_events"] =
+        benchmark::Counter(double(w.Picture2->RepaintCount() - paints), benchmark::Counter::kAvgIterations);
+    state.counters["board_px_repainted"] =
+        benchmark::Counter(double(w.Picture2->RepaintedPixels() - pixels), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MoveBareWidget)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+}  // namespace

@@ -1,0 +1,33 @@
+// Restoring: Restore of a 12 x 12 game of the 6000 x 4000 photograph at Fit
+// Screen, chosen from the File menu, against a Scramble of the same board
+// (BM_ScrambleLoadedGame, the same window).
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "BenchGame.h"
+#include "platform/Environment.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+void BM_Restore(benchmark::State& state) {
+    auto& w = bench::LoadedGame();
+    QTemporaryDir folder;  // where Jigsaw.cfg is kept
+    platform::App::OverridePathForTesting(folder.path());
+    w.Scramble();
+    w.mnuSave->Action()->trigger();
+    const auto board = w.S.Board;
+    for (auto _ : state) w.mnuRestore->Action()->trigger();
+    if (w.S.Board != board) state.SkipWithError("the saved board did not come back");
+    platform::App::OverridePathForTesting(QString());
+}
+BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The yardstick: a Scramble of that same board.
+void BM_ScrambleLoadedGame(benchmark::State& state) {
+    auto& w = bench::LoadedGame();
+    for (auto _ : state) w.Scramble();
+}
+BENCHMARK(BM_ScrambleLoadedGame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
