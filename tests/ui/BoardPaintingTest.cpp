@@ -1,0 +1,186 @@
+// The board is painted from the picture resized once per scale, piece by piece
+// copied from that; these tests hold it against pieces resized one by one from
+// the full picture, and check that a drag leaves the board's image alone and
+// puts back on the screen only what the floating piece uncovers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "board/rules/Geometry.h"
+#include "platform/Environment.h"
+#include "support/Driver.h"
+
+namespace {
+
+using window::JigsawWindow;
+
+const QColor BoardColour(64, 0, 64);
+
+// Something like a photograph: broad colour, waves some twenty to a side (so
+// that a piece a pixel out of place shows), and a fine grain.
+QImage Photograph(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 seed = 99;
+    const double turn = 2 * 3.14159265358979;
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const double u = double(x) / width, v = double(y) / height;
+            const int grain = static_cast<int>(seed >> 29) - 4;
+            const int r = static_cast<int>(70 + 100 * u + 60 * std::sin(u * 20 * turn)) + grain;
+            const int g = static_cast<int>(70 + 100 * v + 60 * std::sin(v * 20 * turn)) + grain;
+            const int b = static_cast<int>(128 + 90 * std::sin((u + v) * 7 * turn)) + grain;
+            line[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+        }
+    }
+    return image;
+}
+
+int Edge(double pixels) { return static_cast<int>(std::floor(pixels + 0.5)); }
+
+// The board as it is painted when every piece is resized on its own from the
+// full picture: each piece's cell edges go to their nearest pixel boundaries,
+// and the part of the picture that maps onto those pixels is averaged down (or
+// interpolated up) to them.
+QImage PiecesResizedOneByOne(const JigsawWindow& w) {
+    QImage out(w.Picture2->Image().size(), QImage::Format_RGB32);
+    out.fill(BoardColour);
+    const QImage& picture = w.Picture1->Picture();
+    QPainter p(&out);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int cell = 1; cell <= w.S.PieceCount; ++cell) {
+        const board::Rect dst = board::Inset(
+            board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight()), 10);
+        const board::Rect src = board::Inset(
+            board::SourceRect(w.S.Board[cell], w.S.SOS, w.Picture1->ScaleWidth(), w.Picture1->ScaleHeight()), 10);
+        const int left = Edge(dst.x / 15.0), top = Edge(dst.y / 15.0);
+        const QRect dest(left, top, Edge((dst.x + dst.w) / 15.0) - left, Edge((dst.y + dst.h) / 15.0) - top);
+        const double kx = double(src.w) / dst.w, ky = double(src.h) / dst.h;  // picture per board
+        const QRectF from((src.x + (dest.x() * 15.0 - dst.x) * kx) / 15, (src.y + (dest.y() * 15.0 - dst.y) * ky) / 15,
+                          dest.width() * kx, dest.height() * ky);
+        if (kx > 1 || ky > 1) {
+            const QRect whole(Edge(from.left()), Edge(from.top()), Edge(from.right()) - Edge(from.left()),
+                              Edge(from.bottom()) - Edge(from.top()));
+            p.drawImage(dest.topLeft(), picture.copy(whole.intersected(picture.rect()))
+                                            .scaled(dest.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        } else {
+            p.drawImage(QRectF(dest), picture, from.intersected(QRectF(picture.rect())));
+        }
+    }
+    return out;
+}
+
+struct Difference {
+    double mean = 0;    // per channel, over every pixel
+    double worst = 0;   // per channel
+};
+
+Difference Compare(const QImage& a, const QImage& b) {
+    Difference d;
+    long n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int dr = std::abs(qRed(p) - qRed(q)), dg = std::abs(qGreen(p) - qGreen(q)),
+                      db = std::abs(qBlue(p) - qBlue(q));
+            d.mean += dr + dg + db;
+            d.worst = std::max<double>({d.worst, double(dr), double(dg), double(db)});
+            ++n;
+        }
+    d.mean /= 3.0 * double(n);
+    return d;
+}
+
+TEST(BoardPainting, PiecesFromThePictureResizedOnceMatchPiecesResizedOneByOne) {
+    struct Case {
+        const char* name;
+        int width, height, sos;
+        float screenWidth, screenHeight;  // pixels
+        bool fitScreen;
+    };
+    const Case cases[] = {
+        {"a camera photograph shrunk to a full-HD screen", 4800, 3200, 12, 1920, 1080, true},
+        {"a photograph halved, few pieces", 1600, 1000, 3, 1024, 768, true},
+        {"a small picture enlarged", 160, 110, 5, 1024, 768, true},
+        {"a picture a little enlarged, many pieces", 400, 274, 11, 1024, 768, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Screen::OverrideForTesting(c.screenWidth * 15, c.screenHeight * 15);
+        auto w = driver::OpenGame();
+        driver::Choose(w->mnuSetSOS[c.sos]);
+        w->Picture1->SetPicture(Photograph(c.width, c.height));
+        if (c.fitScreen) driver::Choose(w->mnuWhichScale[2]);
+        w->LayoutWindow();
+        w->Scramble();
+        const Difference d = Compare(w->Picture2->Image(), PiecesResizedOneByOne(*w));
+        // A piece may sit up to half a board pixel off where it would be resized
+        // alone, which over these waves comes to some 8 to 14 at the steepest
+        // places and 1 to 2 on average (a whole pixel off gives up to 4.5 and 20).
+        EXPECT_LE(d.mean, 2.5);
+        EXPECT_LE(d.worst, 16);
+        // The whole picture (the solved board) too.
+        driver::Choose(w->mnuUnscramblePicture);
+        QImage whole(w->Picture2->Image().size(), QImage::Format_RGB32);
+        {
+            QPainter p(&whole);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QImage& picture = w->Picture1->Picture();
+            if (picture.width() > whole.width())
+                p.drawImage(0, 0, picture.scaled(whole.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            else
+                p.drawImage(QRectF(whole.rect()), picture, QRectF(picture.rect()));
+        }
+        const Difference solved = Compare(w->Picture2->Image(), whole);
+        EXPECT_LE(solved.mean, 2.5);
+        EXPECT_LE(solved.worst, 16);
+    }
+    platform::Screen::OverrideForTesting(0, 0);
+}
+
+TEST(BoardPainting, ADragDrawsNothingOnTheBoardAndPutsBackOnlyWhatItUncovers) {
+    auto w = driver::OpenGame();
+    driver::Choose(w->mnuSetSOS[4]);
+    const QPointF press = driver::CellCentre(*w, 6);
+    driver::Press(*w, w->Picture2, press);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->S.Dragging);
+    const QImage board = w->Picture2->Image();
+    const int draws = w->Picture2->DrawCount();
+    const int pieceArea = w->Picture3->width() * w->Picture3->height();
+
+    for (int step = 1; step <= 6; ++step) {
+        const qint64 before = w->Picture2->RepaintedPixels();
+        driver::MoveTo(*w, w->Picture2, press + QPointF(step * 60, step * 45));  // 4 by 3 pixels
+        QApplication::processEvents();
+        const qint64 repainted = w->Picture2->RepaintedPixels() - before;
+        // Only the strips along two edges of the floating piece come back.
+        EXPECT_GT(repainted, 0) << step;
+        EXPECT_LT(repainted, pieceArea / 4) << step;
+    }
+    EXPECT_EQ(w->Picture2->DrawCount(), draws) << "the board's image was drawn on during the drag";
+    EXPECT_TRUE(w->Picture2->Image() == board);
+
+    // What a repaint of a part puts there is what a repaint of the whole does:
+    // strips inside the board, across its border, and at its corner.
+    const QImage full = w->Picture2->grab().toImage();
+    const int W = w->Picture2->width(), H = w->Picture2->height();
+    const QRegion parts = QRegion(3, 40, 57, 5) + QRegion(0, 100, W, 3) + QRegion(W - 9, 0, 9, H / 2) +
+                          QRegion(W - 20, H - 20, 20, 20);
+    QImage partly(full.size(), QImage::Format_RGB32);
+    partly.fill(Qt::green);
+    w->Picture2->render(&partly, QPoint(), parts);
+    int wrong = 0;
+    for (const QRect& r : parts)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) wrong += partly.pixel(x, y) != full.pixel(x, y);
+    EXPECT_EQ(wrong, 0);
+    driver::Release(*w, w->Picture2, press);
+}
+
+}  // namespace
