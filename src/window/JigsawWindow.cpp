@@ -8,6 +8,7 @@
 #include "files/PrintCommand.h"
 #include "moves/MouseHandlers.h"
 #include "files/LoadPictureCommand.h"
+#include "files/SavedGameCommands.h"
 #include "platform/Environment.h"
 #include "window/ScaleAndStatusMenus.h"
 #include "window/Settings.h"
@@ -145,6 +146,10 @@ void JigsawWindow::ConnectCommands() {
             [this] { loadPicture_->mnuLoadPicture_Click(); });
 
     // The saved game.
+    auto* savedGame = new files::SavedGameCommands(*this);
+    connect(mnuSave, &platform::MenuItem::Click, savedGame, &files::SavedGameCommands::mnuSave_Click);
+    connect(mnuRestore, &platform::MenuItem::Click, savedGame,
+            &files::SavedGameCommands::mnuRestore_Click);
 
     // Printing.
     print_ = std::make_unique<files::PrintCommand>(*this);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "files/rules/SavedGameFile.h"
+
+namespace window {
+class JigsawWindow;
+}
+
+namespace files {
+
+// The Save and Restore commands of the File menu: one saved game, kept in
+// Jigsaw.cfg in the program's folder.
+//
+// Save replaces the file only with a complete new one, so a Save that fails or is
+// cut short keeps the game saved before. Restore reads and checks the whole file,
+// and loads its picture, before it touches the game; a file it cannot use leaves
+// the game exactly as it was. Each command reports a failure in a message box.
+class SavedGameCommands : public QObject {
+    Q_OBJECT
+public:
+    // Lives as long as the window, which owns it.
+    explicit SavedGameCommands(window::JigsawWindow& window);
+
+    void mnuSave_Click();
+    void mnuRestore_Click();
+
+    // The saved-game file.
+    static QString FilePath();
+
+private:
+    struct Restorable {
+        SavedGame game;
+        QImage picture;
+    };
+    static std::optional<Restorable> Load();
+    static std::optional<QImage> PictureFor(const QString& path);
+    void Apply(const Restorable& saved);
+
+    window::JigsawWindow& window_;
+};
+
+}  // namespace files
