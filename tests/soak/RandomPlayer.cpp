@@ -153,7 +153,7 @@ struct RandomPlayer::Choice {
 Event RandomPlayer::PlayOne() {
     // Weights in events per thousand. The print weight is kept low: every
     // print is a real job for the print server.
-    static const std::vector<Choice> choices = {
+    std::vector<Choice> choices = {
         {"press", 260, &RandomPlayer::Press},
         {"move", 320, &RandomPlayer::Move},
         {"release", 220, &RandomPlayer::Release},
@@ -171,7 +171,7 @@ Event RandomPlayer::PlayOne() {
         {"Restore a solved game", 3, &RandomPlayer::RestoreSolvedGame},
         {"Restore a bad file", 6, &RandomPlayer::RestoreBadFile},
         {"Load Picture", 10, &RandomPlayer::LoadPicture},
-        {"Print", 1, &RandomPlayer::Print},
+        {"Print", printing_ == Printing::LeftOut ? 0 : 1, &RandomPlayer::Print},
         {"status bar click", 12, &RandomPlayer::ClickStatusBar},
     };
     int total = 0;
@@ -180,7 +180,7 @@ Event RandomPlayer::PlayOne() {
     for (const Choice& c : choices) {
         if (pick < c.weight) {
             Event e = (this->*c.action)();
-            ++tally_[c.name];
+            ++tally_[e.kind.empty() ? c.name : e.kind];
             return e;
         }
         pick -= c.weight;
@@ -191,8 +191,10 @@ Event RandomPlayer::PlayOne() {
 // ---- Points and keys -------------------------------------------------------
 
 Qt::KeyboardModifiers RandomPlayer::PickKeys() {
+    // Half the events with no key held, as most of a player's are; the rest
+    // with each combination of Shift, Ctrl and Alt alike.
     Qt::KeyboardModifiers keys;
-    const int bits = Uniform(0, 7);
+    const int bits = Chance(0.5) ? 0 : Uniform(1, 7);
     if (bits & 1) keys |= Qt::ShiftModifier;
     if (bits & 2) keys |= Qt::ControlModifier;
     if (bits & 4) keys |= Qt::AltModifier;
@@ -310,14 +312,14 @@ Event RandomPlayer::Press() {
     const Qt::KeyboardModifiers keys = PickKeys();
     driver::Press(w_, t.box, t.twips, button, keys);
     held_.push_back(button);
-    return {std::string("press ") + ButtonName(button) + Describe(keys) + " at " + t.where, true};
+    return {"press", std::string("press ") + ButtonName(button) + Describe(keys) + " at " + t.where, true};
 }
 
 Event RandomPlayer::Move() {
     const Target t = PickPoint();
     const Qt::KeyboardModifiers keys = PickKeys();
     driver::MoveTo(w_, t.box, t.twips, keys);
-    return {"move" + Describe(keys) + " to " + t.where, true};
+    return {"move", "move" + Describe(keys) + " to " + t.where, true};
 }
 
 Event RandomPlayer::Release() {
@@ -328,7 +330,7 @@ Event RandomPlayer::Release() {
     const Target t = PickPoint();
     const Qt::KeyboardModifiers keys = PickKeys();
     driver::Release(w_, t.box, t.twips, button, keys);
-    return {std::string("release ") + ButtonName(button) + Describe(keys) + " at " + t.where, true};
+    return {"release", std::string("release ") + ButtonName(button) + Describe(keys) + " at " + t.where, true};
 }
 
 void RandomPlayer::LetGo() {
@@ -351,7 +353,7 @@ Event RandomPlayer::FinishingAssist() {
     const Qt::KeyboardModifiers keys = Qt::ShiftModifier | Qt::ControlModifier;
     driver::Press(w_, w_.Picture2, driver::CellCentre(w_, cell), Qt::RightButton, keys);
     driver::Release(w_, w_.Picture2, driver::CellCentre(w_, cell), Qt::RightButton, keys);
-    return {"right click+Shift+Ctrl on cell " + std::to_string(cell), true};
+    return {"", "right click+Shift+Ctrl on cell " + std::to_string(cell), true};
 }
 
 // ---- Menu commands ---------------------------------------------------------
@@ -362,38 +364,38 @@ Event RandomPlayer::ChoosePieces() {
                                            6, 7, 8, 9, 10, 11, 12};
     const int n = OneOf(sides);
     driver::Choose(w_.mnuSetSOS[n]);
-    return {"Pieces " + std::to_string(n) + " x " + std::to_string(n)};
+    return {"", "Pieces " + std::to_string(n) + " x " + std::to_string(n)};
 }
 
 Event RandomPlayer::ChooseScrambled() {
     driver::Choose(w_.mnuScramblePicture);
-    return {"Condition > Scrambled"};
+    return {"", "Condition > Scrambled"};
 }
 
 Event RandomPlayer::ChooseUnscrambled() {
     driver::Choose(w_.mnuUnscramblePicture);
-    return {"Condition > Unscrambled"};
+    return {"", "Condition > Unscrambled"};
 }
 
 Event RandomPlayer::ChooseDragMode() {
     driver::Choose(w_.mnuDragMode);
-    return {"Mode > Drag Mode"};
+    return {"", "Mode > Drag Mode"};
 }
 
 Event RandomPlayer::ChooseSwapMode() {
     driver::Choose(w_.mnuSwapMode);
-    return {"Mode > Swap Mode"};
+    return {"", "Mode > Swap Mode"};
 }
 
 Event RandomPlayer::ChooseScale() {
     const int which = Uniform(1, 2);
     driver::Choose(w_.mnuWhichScale[which]);
-    return {which == 1 ? "Scale > Normal" : "Scale > Fit Screen"};
+    return {"", which == 1 ? "Scale > Normal" : "Scale > Fit Screen"};
 }
 
 Event RandomPlayer::ChooseShow() {
     driver::Choose(w_.mnuReportProgress);
-    return {"Status > Show"};
+    return {"", "Status > Show"};
 }
 
 void RandomPlayer::ChooseExpectingMessage(platform::MenuItem* item, const QString& expected) {
@@ -414,10 +416,15 @@ void RandomPlayer::ChooseExpectingMessage(platform::MenuItem* item, const QStrin
                             expected.toStdString() + "\"");
 }
 
+RandomPlayer::Game RandomPlayer::Now() const {
+    return {w_.S.PicturePath, w_.S.PictureName, w_.S.SOS, w_.S.Board};
+}
+
 Event RandomPlayer::Save() {
     driver::Choose(w_.mnuSave);
     saved_ = true;
-    return {"File > Save"};
+    savedGame_ = Now();
+    return {"", "File > Save"};
 }
 
 Event RandomPlayer::SaveThatFails() {
@@ -428,16 +435,20 @@ Event RandomPlayer::SaveThatFails() {
     ChooseExpectingMessage(w_.mnuSave, QStringLiteral("Error in Saving Information."));
     QDir(dir.filePath(SavedGameName)).removeRecursively();
     saved_ = false;
-    return {"File > Save, with a folder in the saved game's place"};
+    return {"", "File > Save, with a folder in the saved game's place"};
 }
 
 Event RandomPlayer::Restore() {
-    if (saved_) {
-        driver::Choose(w_.mnuRestore);
-        return {"File > Restore"};
+    if (!saved_) {
+        const Game before = Now();
+        ChooseExpectingMessage(w_.mnuRestore, QStringLiteral("Error in Restoring Information."));
+        if (Now() != before) problems_.push_back("a Restore that failed changed the game");
+        return {"", "File > Restore, with no good saved game"};
     }
-    ChooseExpectingMessage(w_.mnuRestore, QStringLiteral("Error in Restoring Information."));
-    return {"File > Restore, with no good saved game"};
+    driver::Choose(w_.mnuRestore);
+    // A solved game comes back as the finished picture, which is the same board.
+    if (Now() != savedGame_) problems_.push_back("Restore did not bring back the saved game");
+    return {"", "File > Restore"};
 }
 
 void RandomPlayer::WriteSavedGame(const QByteArray& bytes) {
@@ -450,9 +461,13 @@ Event RandomPlayer::RestoreSolvedGame() {
     WriteSavedGame(SavedGameBytes(picture, QStringLiteral("Solved"), QByteArray::number(sos),
                                   Identity(sos * sos)));
     saved_ = true;
+    savedGame_ = {picture.toStdString(), "Solved", sos, {0}};
+    for (long long p : Identity(sos * sos)) savedGame_.board.push_back(static_cast<board::Integer>(p));
     driver::Choose(w_.mnuRestore);
-    return {"File > Restore of a solved " + std::to_string(sos) + " x " + std::to_string(sos) +
-            " game"};
+    if (Now() != savedGame_) problems_.push_back("Restore did not bring back the solved game");
+    if (!w_.StatusBar1[2]->Visible()) problems_.push_back("a restored solved game asks no question");
+    return {"", "File > Restore of a solved " + std::to_string(sos) + " x " + std::to_string(sos) +
+                    " game"};
 }
 
 Event RandomPlayer::RestoreBadFile() {
@@ -479,6 +494,7 @@ Event RandomPlayer::RestoreBadFile() {
         {"a repeated piece", SavedGameBytes(good, "N", "2", repeated)},
         {"a piece out of range", SavedGameBytes(good, "N", "2", outOfRange)},
         {"a piece 0", SavedGameBytes(good, "N", "3", zero)},
+        {"a piece past 16 bits", SavedGameBytes(good, "N", "2", {65537, 2, 3, 4})},
         {"too few pieces", SavedGameBytes(good, "N", "3", Identity(5))},
         {"a word for a piece", SavedGameBytes(good, "N", "2", {}) + " one \r\n 2 \r\n 3 \r\n 4 \r\n"},
         {"a missing picture", SavedGameBytes(missing, "N", "2", {2, 1, 4, 3})},
@@ -491,41 +507,56 @@ Event RandomPlayer::RestoreBadFile() {
     if (what == "no file at all") QFile::remove(QDir(folder_).filePath(SavedGameName));
     else WriteSavedGame(bytes);
     saved_ = false;
+    const Game before = Now();
     ChooseExpectingMessage(w_.mnuRestore, QStringLiteral("Error in Restoring Information."));
-    return {"File > Restore of " + what};
+    if (Now() != before) problems_.push_back("a Restore that failed changed the game");
+    return {"", "File > Restore of " + what};
 }
 
-std::string RandomPlayer::AnswerLoadDialog() {
-    const int answer = Uniform(0, 9);
-    if (answer < 5) {
-        const QString path = goodPictures_[Uniform(0, int(goodPictures_.size()) - 1)];
-        driver::PickInDialog(path);
-        return "picking " + QDir(folder_).relativeFilePath(path).toStdString();
-    }
-    if (answer < 8) {
+RandomPlayer::LoadAnswer RandomPlayer::AnswerLoadDialog() {
+    LoadAnswer answer{{}, {}, w_.S.PicturePath};
+    const int pick = Uniform(0, 9);
+    if (pick < 5) {
+        answer.goodPicture = goodPictures_[Uniform(0, int(goodPictures_.size()) - 1)];
+        driver::PickInDialog(answer.goodPicture);
+        answer.description = "picking " + QDir(folder_).relativeFilePath(answer.goodPicture).toStdString();
+    } else if (pick < 8) {
         const QString path = badPictures_[Uniform(0, int(badPictures_.size()) - 1)];
         driver::PickInDialog(path);
-        return "picking the bad " + QDir(folder_).relativeFilePath(path).toStdString();
+        answer.description = "picking the bad " + QDir(folder_).relativeFilePath(path).toStdString();
+    } else {
+        driver::CancelDialog();
+        answer.description = "cancelling the dialog";
     }
-    driver::CancelDialog();
-    return "cancelling the dialog";
+    return answer;
+}
+
+void RandomPlayer::Check(const LoadAnswer& answer) {
+    if (answer.goodPicture.isEmpty()) {
+        if (w_.S.PicturePath != answer.pathBefore)
+            problems_.push_back("a bad or cancelled pick changed the picture");
+        return;
+    }
+    if (QDir::cleanPath(QString::fromStdString(w_.S.PicturePath)) != QDir::cleanPath(answer.goodPicture))
+        problems_.push_back("the picture picked was not loaded; the picture is " + w_.S.PicturePath);
 }
 
 Event RandomPlayer::LoadPicture() {
     expectingModal_ = true;
-    const std::string answer = AnswerLoadDialog();
+    const LoadAnswer answer = AnswerLoadDialog();
     driver::Choose(w_.mnuLoadPicture);
     expectingModal_ = false;
-    return {"File > Load Picture, " + answer};
+    Check(answer);
+    return {"", "File > Load Picture, " + answer.description};
 }
 
 Event RandomPlayer::Print() {
     switch (printing_) {
         case Printing::LeftOut: return Move();
-        case Printing::ToPrintServer: driver::Choose(w_.mnuPrint); return {"File > Print"};
+        case Printing::ToPrintServer: driver::Choose(w_.mnuPrint); return {"", "File > Print"};
         case Printing::NoPrinter:
             ChooseExpectingMessage(w_.mnuPrint, QStringLiteral("The picture could not be printed."));
-            return {"File > Print, with no printer"};
+            return {"", "File > Print, with no printer"};
     }
     return {};
 }
@@ -540,25 +571,26 @@ Event RandomPlayer::ClickStatusBar() {
     const std::string first = wereHeld ? "let go of the mouse, then " : "";
     if (!w_.StatusBar1[2]->Visible()) {
         driver::ClickPanel(w_, w_.StatusBar1[1], 1);
-        return {first + "click on the progress line"};
+        return {"", first + "click on the progress line"};
     }
     const bool firstQuestion = w_.StatusBar1[2]->Panels(1).Text.startsWith(QStringLiteral("Congratulations!"));
     if (firstQuestion) {
         // Every other answer ends the program.
         driver::ClickPanel(w_, w_.StatusBar1[2], 2);
-        return {first + "Yes to the first question"};
+        return {"", first + "Yes to the first question"};
     }
     const int panel = Uniform(1, 3);
     if (panel == 2) {
         driver::ClickPanel(w_, w_.StatusBar1[2], 2);
-        return {first + "Yes to the second question"};
+        return {"", first + "Yes to the second question"};
     }
     expectingModal_ = true;
-    const std::string answer = AnswerLoadDialog();
+    const LoadAnswer answer = AnswerLoadDialog();
     driver::ClickPanel(w_, w_.StatusBar1[2], panel);
     expectingModal_ = false;
-    return {first + (panel == 3 ? "No" : "a click on the question") +
-            " at the second question, " + answer};
+    Check(answer);
+    return {"", first + (panel == 3 ? "No" : "a click on the question") +
+                    " at the second question, " + answer.description};
 }
 
 }  // namespace soak

@@ -23,6 +23,7 @@ namespace soak {
 enum class Printing { LeftOut, ToPrintServer, NoPrinter };
 
 struct Event {
+    std::string kind;  // what the tally counts
     std::string description;
     bool mouse = false;  // a press, move or release: never reopens a closed board
 };
@@ -89,8 +90,24 @@ private:
     Qt::KeyboardModifiers PickKeys();
     std::string Describe(Qt::KeyboardModifiers keys) const;
 
-    // The load dialog: picks a good or a bad picture, or is cancelled.
-    std::string AnswerLoadDialog();
+    // The load dialog: picks a good or a bad picture, or is cancelled; after
+    // the command, Check tells whether the game took the good picture and
+    // stayed as it was otherwise.
+    struct LoadAnswer {
+        std::string description;
+        QString goodPicture;  // empty when a bad one was picked or the dialog cancelled
+        std::string pathBefore;
+    };
+    LoadAnswer AnswerLoadDialog();
+    void Check(const LoadAnswer& answer);
+    // The game as a Restore that fails must leave it.
+    struct Game {
+        std::string path, name;
+        int sos = 0;
+        std::vector<board::Integer> board;
+        bool operator==(const Game&) const = default;
+    };
+    Game Now() const;
     // A menu command that shows a message box with `expected` as its text.
     void ChooseExpectingMessage(platform::MenuItem* item, const QString& expected);
     void WriteSavedGame(const QByteArray& bytes);
@@ -109,6 +126,7 @@ private:
     QStringList goodPictures_, badPictures_;
     std::vector<Qt::MouseButton> held_;
     bool saved_ = false;  // a good saved game lies in the folder
+    Game savedGame_;      // what it holds
     std::map<std::string, int> tally_;
     std::vector<std::string> problems_;
     // Answers windows that come up unasked, and ones left unanswered too long.

@@ -42,11 +42,15 @@ soak::Printing PrintingFromEnvironment() {
     return soak::Printing::LeftOut;
 }
 
-// The test library warns about every event outside the window; the soak sends
-// many on purpose.
+// Warnings the soak brings about on purpose, again and again: the test library's
+// about events outside the window, the offscreen platform's on every resize, and
+// the PNG reader's about the broken files it is given.
 QtMessageHandler previousHandler = nullptr;
 void QuietAboutOutsideEvents(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text.contains(QStringLiteral("occurs outside target window"))) return;
+    // The offscreen platform says so on every resize of a window.
+    if (text.contains(QStringLiteral("does not support propagateSizeHints"))) return;
+    if (text.startsWith(QStringLiteral("libpng error"))) return;
     if (previousHandler) previousHandler(type, context, text);
 }
 
@@ -71,11 +75,12 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
     QElapsedTimer clock;
     clock.start();
     std::deque<std::string> recent;
-    int finished = 0;
+    int finished = 0, onClosedBoard = 0;
     for (int n = 1; n <= events; ++n) {
         const bool closedBefore = w->S.OutOfPlace == 0;
         const bool questionBefore = w->StatusBar1[2]->Visible();
         const std::vector<board::Integer> boardBefore = w->S.Board;
+        const bool draggingBefore = w->S.Dragging, awaitingBefore = w->S.AwaitingPick;
 
         const soak::Event event = player.PlayOne();
         if (log) std::cout << n << ": " << event.description << std::endl;
@@ -84,9 +89,16 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
 
         std::vector<std::string> broken = soak::BrokenInvariants(*w);
         for (std::string& problem : player.TakeProblems()) broken.push_back(std::move(problem));
-        if (event.mouse && closedBefore && (w->S.Board != boardBefore || w->S.OutOfPlace != 0))
-            broken.push_back("a mouse event changed the board while it was closed to play");
+        if (event.mouse && closedBefore) {
+            if (w->S.Board != boardBefore || w->S.OutOfPlace != 0)
+                broken.push_back("a mouse event changed the board while it was closed to play");
+            if (w->S.Dragging && !draggingBefore)
+                broken.push_back("a piece was lifted while the board was closed to play");
+            if (awaitingBefore && !w->S.AwaitingPick)
+                broken.push_back("a piece was selected while the board was closed to play");
+        }
         if (!questionBefore && w->StatusBar1[2]->Visible()) ++finished;
+        if (event.mouse && closedBefore) ++onClosedBoard;
 
         if (!broken.empty()) {
             std::string what;
@@ -103,8 +115,9 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
     QApplication::processEvents();
 
     std::cout << "Soak: " << events << " events from seed " << seed << " in "
-              << clock.elapsed() / 1000.0 << " s; the finished picture came up " << finished
-              << " times.\nEvents played:";
+              << static_cast<double>(clock.elapsed()) / 1000 << " s; the finished picture came up " << finished
+              << " times, and " << onClosedBoard
+              << " mouse events came while the board was closed to play.\nEvents played:";
     for (const auto& [kind, count] : player.Tally()) std::cout << "\n  " << kind << ": " << count;
     std::cout << std::endl;
     platform::App::OverridePathForTesting({});
