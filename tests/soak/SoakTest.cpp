@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTemporaryDir>
 #include <deque>
 #include <iostream>
@@ -54,6 +56,24 @@ void QuietAboutOutsideEvents(QtMsgType type, const QMessageLogContext& context, 
     if (previousHandler) previousHandler(type, context, text);
 }
 
+// The jobs the print server has printed so far.
+int PrintedJobs() {
+    const QDir out(qEnvironmentVariable("JIGSAW_PRINT_OUT"));
+    return static_cast<int>(out.entryList({QStringLiteral("job-*.pdf")}, QDir::Files).size());
+}
+
+// Waits until the print server has printed `count` jobs, so that none of the
+// soak's comes out later among another test's; false when they do not come.
+bool WaitForPrintedJobs(int count) {
+    QElapsedTimer clock;
+    clock.start();
+    while (PrintedJobs() < count) {
+        if (clock.elapsed() > 180000) return false;
+        QThread::msleep(200);
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST(Soak, RandomPlayKeepsTheGameSound) {
@@ -70,7 +90,9 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
     // Deals drawn from the seed too, so that a run can be played again.
     w->Rng = platform::Random(seed, [tick = std::uint64_t{0}]() mutable { return ++tick; });
     driver::Choose(w->mnuScramblePicture);
-    soak::RandomPlayer player(*w, seed, PrintingFromEnvironment(), folder.path());
+    const soak::Printing printing = PrintingFromEnvironment();
+    soak::RandomPlayer player(*w, seed, printing, folder.path());
+    const int jobsBefore = printing == soak::Printing::ToPrintServer ? PrintedJobs() : 0;
 
     QElapsedTimer clock;
     clock.start();
@@ -113,6 +135,12 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
     }
     player.LetGo();
     QApplication::processEvents();
+    if (printing == soak::Printing::ToPrintServer) {
+        const auto it = player.Tally().find("Print");
+        const int prints = it == player.Tally().end() ? 0 : it->second;
+        EXPECT_TRUE(WaitForPrintedJobs(jobsBefore + prints))
+            << prints << " prints, but the print server printed " << PrintedJobs() - jobsBefore;
+    }
 
     std::cout << "Soak: " << events << " events from seed " << seed << " in "
               << static_cast<double>(clock.elapsed()) / 1000 << " s; the finished picture came up " << finished
