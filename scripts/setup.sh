@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (for `build`, or also for `test` or
-# `bench`), then configures and builds it in ./build.
+# `bench`), then configures and builds it in ./build; with --packages-only it
+# stops after the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,6 +47,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo[@]}" apt-get update -q
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+[ "${2:-}" = --packages-only ] && exit 0
 
 cmake -S . -B build ${JIGSAW_CMAKE_ARGS:-} >/dev/null
 cmake --build build -j"$(nproc)"

@@ -73,7 +73,9 @@ void ClickPanel(window::JigsawWindow& w, platform::StatusBar* bar, int panel) {
 void WhenModalAppears(std::function<void(QWidget* modal)> answer) {
     // Polls until a modal window is up; gives up after a while so that a
     // missing dialog fails the test instead of hanging it.
-    auto* timer = new QTimer;
+    // Owned by the application, so that one still waiting when the tests end
+    // goes with it.
+    auto* timer = new QTimer(qApp);
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, answer = std::move(answer)] {
         QWidget* modal = QApplication::activeModalWidget();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "window/JigsawWindow.h"
+
+namespace soak {
+
+// What must hold between any two events, whatever the player did: the board a
+// permutation of its cells, the piece count the square of the side, the count
+// of pieces out of place true to the board (and 0 only over the finished
+// picture), one status bar showing, one mark in each pair of menu items and one
+// in the Pieces menu. Gives one line for each thing that does not hold.
+std::vector<std::string> BrokenInvariants(const window::JigsawWindow& w);
+
+}  // namespace soak

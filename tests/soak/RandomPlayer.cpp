@@ -1,0 +1,596 @@
+#include "soak/RandomPlayer.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "fixtures/PictureFixtures.h"
+#include "support/Driver.h"
+
+namespace soak {
+namespace {
+
+const QString SavedGameName = QStringLiteral("Jigsaw.cfg");
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A picture with a different colour in every part, so that no two pieces look alike.
+QImage Gradient(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x + y) % 256));
+    return image;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+}
+
+// A number line of the saved game: a blank, the digits, a blank.
+QByteArray NumberLine(long long n) { return " " + QByteArray::number(n) + " \r\n"; }
+
+QByteArray SavedGameBytes(const QString& picture, const QString& name, const QByteArray& sos,
+                          const std::vector<long long>& pieces) {
+    QByteArray bytes = picture.toUtf8() + "\r\n" + name.toUtf8() + "\r\n" + " " + sos + " \r\n";
+    for (long long piece : pieces) bytes += NumberLine(piece);
+    return bytes;
+}
+
+std::vector<long long> Identity(int count) {
+    std::vector<long long> pieces;
+    for (int p = 1; p <= count; ++p) pieces.push_back(p);
+    return pieces;
+}
+
+const char* ButtonName(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return "left";
+        case Qt::RightButton: return "right";
+        case Qt::MiddleButton: return "middle";
+        case Qt::BackButton: return "back";
+        default: return "other";
+    }
+}
+
+}  // namespace
+
+RandomPlayer::RandomPlayer(window::JigsawWindow& w, std::uint64_t seed, Printing printing,
+                           const QString& folder)
+    : w_(w), random_(seed), printing_(printing), folder_(folder) {
+    const QDir dir(folder_);
+    // Good pictures of every kind the game reads, from a few pixels (cells of
+    // less than a pixel at 12 x 12) to larger than the screen's share.
+    for (const fixtures::Named& file : fixtures::EveryKind()) {
+        WriteFile(dir.filePath(file.name), file.bytes);
+        goodPictures_ << dir.filePath(file.name);
+    }
+    const std::vector<std::pair<QString, QByteArray>> more = {
+        {QStringLiteral("photo.png"), Encoded(Gradient(300, 200), "png")},
+        {QStringLiteral("tall.jpg"), Encoded(Gradient(120, 260), "jpg")},
+        {QStringLiteral("large.bmp"), Encoded(Gradient(700, 520), "bmp")},
+        {QStringLiteral("one pixel.png"), Encoded(Gradient(1, 1), "png")}};
+    for (const auto& [name, bytes] : more) {
+        WriteFile(dir.filePath(name), bytes);
+        goodPictures_ << dir.filePath(name);
+    }
+
+    // Files the picture reader must turn down without harm.
+    QByteArray noise(4096, '\0');
+    for (char& c : noise) c = static_cast<char>(Uniform(0, 255));
+    const QByteArray png = Encoded(Gradient(64, 64), "png");
+    const std::vector<std::pair<QString, QByteArray>> bad = {
+        {QStringLiteral("noise.jpg"), noise},
+        {QStringLiteral("empty.png"), QByteArray()},
+        {QStringLiteral("cut-short.png"), png.left(png.size() / 2)},
+        {QStringLiteral("header-only.bmp"), fixtures::BitmapHeaderOnly(30000, 30000)},
+        {QStringLiteral("huge.wmf"), fixtures::HugePlaceableWmf()},
+        {QStringLiteral("huge.emf"), fixtures::HugeEmf()},
+        {QStringLiteral("text.gif"), QByteArray("GIF89a, or so it says")}};
+    for (const auto& [name, bytes] : bad) {
+        WriteFile(dir.filePath(name), bytes);
+        badPictures_ << dir.filePath(name);
+    }
+
+    // A message box or dialog that comes up unasked is answered at once (and
+    // reported), so that nothing can hold the soak up.
+    watchdog_ = std::make_unique<QTimer>();
+    QObject::connect(watchdog_.get(), &QTimer::timeout, watchdog_.get(), [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            modalSince_ = -1;
+            return;
+        }
+        if (modalSince_ < 0) modalSince_ = clock_.elapsed();
+        const bool overdue = clock_.elapsed() - modalSince_ > 30000;
+        if (expectingModal_ && !overdue) return;
+        problems_.push_back("a window came up unasked or stayed unanswered: \"" +
+                            driver::MessageText(modal).toStdString() + "\" (" +
+                            modal->metaObject()->className() + ")");
+        modal->close();
+    });
+    clock_.start();
+    watchdog_->start(20);
+}
+
+RandomPlayer::~RandomPlayer() = default;
+
+std::vector<std::string> RandomPlayer::TakeProblems() {
+    std::vector<std::string> taken;
+    taken.swap(problems_);
+    return taken;
+}
+
+int RandomPlayer::Uniform(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random_);
+}
+
+bool RandomPlayer::Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+// ---- Choosing the next event ---------------------------------------------
+
+struct RandomPlayer::Choice {
+    const char* name;
+    int weight;
+    Action action;
+};
+
+Event RandomPlayer::PlayOne() {
+    // Weights in events per thousand. The print weight is kept low: every
+    // print is a real job for the print server.
+    std::vector<Choice> choices = {
+        {"press", 260, &RandomPlayer::Press},
+        {"move", 320, &RandomPlayer::Move},
+        {"release", 220, &RandomPlayer::Release},
+        {"finishing assist", 20, &RandomPlayer::FinishingAssist},
+        {"Pieces", 25, &RandomPlayer::ChoosePieces},
+        {"Scrambled", 14, &RandomPlayer::ChooseScrambled},
+        {"Unscrambled", 10, &RandomPlayer::ChooseUnscrambled},
+        {"Drag Mode", 10, &RandomPlayer::ChooseDragMode},
+        {"Swap Mode", 10, &RandomPlayer::ChooseSwapMode},
+        {"Scale", 10, &RandomPlayer::ChooseScale},
+        {"Show", 8, &RandomPlayer::ChooseShow},
+        {"Save", 6, &RandomPlayer::Save},
+        {"Save that fails", 2, &RandomPlayer::SaveThatFails},
+        {"Restore", 6, &RandomPlayer::Restore},
+        {"Restore a solved game", 3, &RandomPlayer::RestoreSolvedGame},
+        {"Restore a bad file", 6, &RandomPlayer::RestoreBadFile},
+        {"Load Picture", 10, &RandomPlayer::LoadPicture},
+        {"Print", printing_ == Printing::LeftOut ? 0 : 1, &RandomPlayer::Print},
+        {"status bar click", 12, &RandomPlayer::ClickStatusBar},
+    };
+    int total = 0;
+    for (const Choice& c : choices) total += c.weight;
+    int pick = Uniform(0, total - 1);
+    for (const Choice& c : choices) {
+        if (pick < c.weight) {
+            Event e = (this->*c.action)();
+            ++tally_[e.kind.empty() ? c.name : e.kind];
+            return e;
+        }
+        pick -= c.weight;
+    }
+    return {};
+}
+
+// ---- Points and keys -------------------------------------------------------
+
+Qt::KeyboardModifiers RandomPlayer::PickKeys() {
+    // Half the events with no key held, as most of a player's are; the rest
+    // with each combination of Shift, Ctrl and Alt alike.
+    Qt::KeyboardModifiers keys;
+    const int bits = Chance(0.5) ? 0 : Uniform(1, 7);
+    if (bits & 1) keys |= Qt::ShiftModifier;
+    if (bits & 2) keys |= Qt::ControlModifier;
+    if (bits & 4) keys |= Qt::AltModifier;
+    return keys;
+}
+
+std::string RandomPlayer::Describe(Qt::KeyboardModifiers keys) const {
+    std::string text;
+    if (keys & Qt::ShiftModifier) text += "+Shift";
+    if (keys & Qt::ControlModifier) text += "+Ctrl";
+    if (keys & Qt::AltModifier) text += "+Alt";
+    return text;
+}
+
+RandomPlayer::Target RandomPlayer::PickPoint() {
+    const platform::PictureBox* board = w_.Picture2;
+    const float sw = board->ScaleWidth(), sh = board->ScaleHeight();
+    const int sos = w_.S.SOS;
+    auto at = [](const platform::PictureBox* box, double x, double y, const std::string& what) {
+        return Target{box, QPointF(x, y),
+                      what + " (" + std::to_string(std::lround(x)) + ", " +
+                          std::to_string(std::lround(y)) + ")"};
+    };
+    const int kind = Uniform(0, 99);
+    if (kind < 55) return at(board, Uniform(0, int(sw) - 1), Uniform(0, int(sh) - 1), "board");
+    if (kind < 65) {
+        const int cell = Uniform(1, w_.S.PieceCount);
+        const QPointF c = driver::CellCentre(w_, cell);
+        return at(board, c.x(), c.y(), "centre of cell " + std::to_string(cell));
+    }
+    if (kind < 70) {  // on a line between cells
+        const int column = Uniform(1, std::max(1, sos - 1));
+        return at(board, std::floor(column * double(sw) / sos), Uniform(0, int(sh) - 1),
+                  "line between columns");
+    }
+    if (kind < 78) {  // the board's sunken border, 30 twips wide
+        const int border = static_cast<int>(platform::PictureBox::BorderTwips / 2);
+        const int across = Uniform(-border, int(sw) + border - 1);
+        const int down = Uniform(-border, int(sh) + border - 1);
+        switch (Uniform(0, 3)) {
+            case 0: return at(board, Uniform(-border, -1), down, "left border");
+            case 1: return at(board, sw + float(Uniform(0, border - 1)), down, "right border");
+            case 2: return at(board, across, Uniform(-border, -1), "top border");
+            default: return at(board, across, sh + float(Uniform(0, border - 1)), "bottom border");
+        }
+    }
+    if (kind < 84) {
+        const platform::PictureBox* piece = w_.Picture3;
+        if (piece->Visible() && piece->ScaleWidth() >= 1 && piece->ScaleHeight() >= 1)
+            return at(piece, Uniform(0, int(piece->ScaleWidth()) - 1),
+                      Uniform(0, int(piece->ScaleHeight()) - 1), "floating piece");
+        return at(board, Uniform(0, int(sw) - 1), Uniform(0, int(sh) - 1), "board");
+    }
+    return OutsideBoard(kind < 95);
+}
+
+RandomPlayer::Target RandomPlayer::OutsideBoard(bool inWindow) {
+    // Window pixels; the menu bar and the status bars are left alone (a press
+    // there opens a menu or answers a question, which other events do).
+    const QWidget& win = w_;
+    int top = w_.menuBar()->geometry().bottom() + 1;
+    for (int k = 1; k <= 2; ++k)
+        if (w_.StatusBar1[k]->Visible()) {
+            const QRect bar(w_.StatusBar1[k]->mapTo(&win, QPoint(0, 0)), w_.StatusBar1[k]->size());
+            top = std::max(top, bar.bottom() + 1);
+        }
+    const QRect board(w_.Picture2->mapTo(&win, QPoint(0, 0)), w_.Picture2->size());
+    QPoint p;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (inWindow) {
+            p = QPoint(Uniform(0, win.width() - 1), Uniform(top, std::max(top, win.height() - 1)));
+            if (!board.contains(p)) break;
+        } else {
+            p = Chance(0.5) ? QPoint(Chance(0.5) ? Uniform(-80, -1) : win.width() + Uniform(0, 80),
+                                     Uniform(top, win.height() + 80))
+                            : QPoint(Uniform(0, win.width() - 1), win.height() + Uniform(0, 80));
+            break;
+        }
+    }
+    // Back into the board's twips, which the driver takes.
+    const int border = platform::PictureBox::BorderPixels;
+    const QPoint origin = w_.Picture2->mapTo(&win, QPoint(border, border));
+    const QPointF twips((p.x() - origin.x()) * 15.0, (p.y() - origin.y()) * 15.0);
+    return Target{w_.Picture2, twips,
+                  std::string(inWindow ? "window" : "outside the window") + " pixel (" +
+                      std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"};
+}
+
+// ---- Mouse events ----------------------------------------------------------
+
+Event RandomPlayer::Press() {
+    struct Weighted {
+        Qt::MouseButton button;
+        int weight;
+    };
+    std::vector<Weighted> free;
+    int total = 0;
+    for (Weighted b : {Weighted{Qt::LeftButton, 50}, Weighted{Qt::RightButton, 35},
+                       Weighted{Qt::MiddleButton, 10}, Weighted{Qt::BackButton, 5}})
+        if (std::find(held_.begin(), held_.end(), b.button) == held_.end()) {
+            free.push_back(b);
+            total += b.weight;
+        }
+    if (free.empty()) return Release();
+    int pick = Uniform(0, total - 1);
+    Qt::MouseButton button = free.front().button;
+    for (const Weighted& b : free) {
+        if (pick < b.weight) {
+            button = b.button;
+            break;
+        }
+        pick -= b.weight;
+    }
+    const Target t = PickPoint();
+    const Qt::KeyboardModifiers keys = PickKeys();
+    driver::Press(w_, t.box, t.twips, button, keys);
+    held_.push_back(button);
+    return {"press", std::string("press ") + ButtonName(button) + Describe(keys) + " at " + t.where, true};
+}
+
+Event RandomPlayer::Move() {
+    const Target t = PickPoint();
+    const Qt::KeyboardModifiers keys = PickKeys();
+    driver::MoveTo(w_, t.box, t.twips, keys);
+    return {"move", "move" + Describe(keys) + " to " + t.where, true};
+}
+
+Event RandomPlayer::Release() {
+    if (held_.empty()) return Press();
+    const auto index = static_cast<std::size_t>(Uniform(0, static_cast<int>(held_.size()) - 1));
+    const Qt::MouseButton button = held_[index];
+    held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(index));
+    const Target t = PickPoint();
+    const Qt::KeyboardModifiers keys = PickKeys();
+    driver::Release(w_, t.box, t.twips, button, keys);
+    return {"release", std::string("release ") + ButtonName(button) + Describe(keys) + " at " + t.where, true};
+}
+
+void RandomPlayer::LetGo() {
+    while (!held_.empty()) {
+        driver::Release(w_, w_.Picture2, driver::CellCentre(w_, 1), held_.back());
+        held_.pop_back();
+    }
+}
+
+// Shift+Ctrl with the right button on a piece out of place: two pieces home at
+// once, so that the soak reaches the finished picture again and again.
+Event RandomPlayer::FinishingAssist() {
+    std::vector<int> away;
+    for (int c = 1; c <= w_.S.PieceCount; ++c)
+        if (w_.S.Board[c] != c) away.push_back(c);
+    if (away.empty()) return Move();
+    const bool rightHeld = std::find(held_.begin(), held_.end(), Qt::RightButton) != held_.end();
+    if (rightHeld) return Release();
+    const int cell = OneOf(away);
+    const Qt::KeyboardModifiers keys = Qt::ShiftModifier | Qt::ControlModifier;
+    driver::Press(w_, w_.Picture2, driver::CellCentre(w_, cell), Qt::RightButton, keys);
+    driver::Release(w_, w_.Picture2, driver::CellCentre(w_, cell), Qt::RightButton, keys);
+    return {"", "right click+Shift+Ctrl on cell " + std::to_string(cell), true};
+}
+
+// ---- Menu commands ---------------------------------------------------------
+
+Event RandomPlayer::ChoosePieces() {
+    // Mostly small counts, where the finished picture comes round often.
+    static const std::vector<int> sides = {2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4, 5, 5, 6,
+                                           6, 7, 8, 9, 10, 11, 12};
+    const int n = OneOf(sides);
+    driver::Choose(w_.mnuSetSOS[n]);
+    return {"", "Pieces " + std::to_string(n) + " x " + std::to_string(n)};
+}
+
+Event RandomPlayer::ChooseScrambled() {
+    driver::Choose(w_.mnuScramblePicture);
+    return {"", "Condition > Scrambled"};
+}
+
+Event RandomPlayer::ChooseUnscrambled() {
+    driver::Choose(w_.mnuUnscramblePicture);
+    return {"", "Condition > Unscrambled"};
+}
+
+Event RandomPlayer::ChooseDragMode() {
+    driver::Choose(w_.mnuDragMode);
+    return {"", "Mode > Drag Mode"};
+}
+
+Event RandomPlayer::ChooseSwapMode() {
+    driver::Choose(w_.mnuSwapMode);
+    return {"", "Mode > Swap Mode"};
+}
+
+Event RandomPlayer::ChooseScale() {
+    const int which = Uniform(1, 2);
+    driver::Choose(w_.mnuWhichScale[which]);
+    return {"", which == 1 ? "Scale > Normal" : "Scale > Fit Screen"};
+}
+
+Event RandomPlayer::ChooseShow() {
+    driver::Choose(w_.mnuReportProgress);
+    return {"", "Status > Show"};
+}
+
+void RandomPlayer::ChooseExpectingMessage(platform::MenuItem* item, const QString& expected) {
+    auto text = std::make_shared<QString>();
+    auto came = std::make_shared<bool>(false);
+    expectingModal_ = true;
+    driver::WhenModalAppears([text, came](QWidget* modal) {
+        *came = true;
+        *text = driver::MessageText(modal);
+        driver::PressOk(modal);
+    });
+    driver::Choose(item);
+    expectingModal_ = false;
+    if (!*came)
+        problems_.push_back("no message came up; expected \"" + expected.toStdString() + "\"");
+    else if (!text->startsWith(expected))
+        problems_.push_back("the message was \"" + text->toStdString() + "\", expected \"" +
+                            expected.toStdString() + "\"");
+}
+
+RandomPlayer::Game RandomPlayer::Now() const {
+    return {w_.S.PicturePath, w_.S.PictureName, w_.S.SOS, w_.S.Board};
+}
+
+Event RandomPlayer::Save() {
+    driver::Choose(w_.mnuSave);
+    saved_ = true;
+    savedGame_ = Now();
+    return {"", "File > Save"};
+}
+
+Event RandomPlayer::SaveThatFails() {
+    // A folder where the file should go: nothing can be written there.
+    const QDir dir(folder_);
+    QFile::remove(dir.filePath(SavedGameName));
+    dir.mkdir(SavedGameName);
+    ChooseExpectingMessage(w_.mnuSave, QStringLiteral("Error in Saving Information."));
+    QDir(dir.filePath(SavedGameName)).removeRecursively();
+    saved_ = false;
+    return {"", "File > Save, with a folder in the saved game's place"};
+}
+
+Event RandomPlayer::Restore() {
+    if (!saved_) {
+        const Game before = Now();
+        ChooseExpectingMessage(w_.mnuRestore, QStringLiteral("Error in Restoring Information."));
+        if (Now() != before) problems_.push_back("a Restore that failed changed the game");
+        return {"", "File > Restore, with no good saved game"};
+    }
+    driver::Choose(w_.mnuRestore);
+    // A solved game comes back as the finished picture, which is the same board.
+    if (Now() != savedGame_) problems_.push_back("Restore did not bring back the saved game");
+    return {"", "File > Restore"};
+}
+
+void RandomPlayer::WriteSavedGame(const QByteArray& bytes) {
+    WriteFile(QDir(folder_).filePath(SavedGameName), bytes);
+}
+
+Event RandomPlayer::RestoreSolvedGame() {
+    const int sos = Uniform(2, 5);
+    const QString picture = goodPictures_[Uniform(0, int(goodPictures_.size()) - 1)];
+    WriteSavedGame(SavedGameBytes(picture, QStringLiteral("Solved"), QByteArray::number(sos),
+                                  Identity(sos * sos)));
+    saved_ = true;
+    savedGame_ = {picture.toStdString(), "Solved", sos, {0}};
+    for (long long p : Identity(sos * sos)) savedGame_.board.push_back(static_cast<board::Integer>(p));
+    driver::Choose(w_.mnuRestore);
+    if (Now() != savedGame_) problems_.push_back("Restore did not bring back the solved game");
+    if (!w_.StatusBar1[2]->Visible()) problems_.push_back("a restored solved game asks no question");
+    return {"", "File > Restore of a solved " + std::to_string(sos) + " x " + std::to_string(sos) +
+                    " game"};
+}
+
+Event RandomPlayer::RestoreBadFile() {
+    const QString good = goodPictures_.front();
+    const QString missing = QDir(folder_).filePath(QStringLiteral("no such picture.png"));
+    std::vector<long long> repeated = Identity(4);
+    repeated[1] = 1;
+    std::vector<long long> outOfRange = Identity(4);
+    outOfRange[3] = 5;
+    std::vector<long long> zero = Identity(9);
+    zero[0] = 0;
+    QByteArray noise(Uniform(1, 600), '\0');
+    for (char& c : noise) c = static_cast<char>(Uniform(0, 255));
+
+    const std::vector<std::pair<std::string, QByteArray>> files = {
+        {"an empty file", QByteArray()},
+        {"noise", noise},
+        {"13 x 13", SavedGameBytes(good, "N", "13", Identity(169))},
+        {"1 x 1", SavedGameBytes(good, "N", "1", Identity(1))},
+        {"a side of 0", SavedGameBytes(good, "N", "0", {})},
+        {"a negative side", SavedGameBytes(good, "N", "-3", Identity(9))},
+        {"a side past 16 bits", SavedGameBytes(good, "N", "65539", Identity(9))},
+        {"a side of 3.5", SavedGameBytes(good, "N", "3.5", Identity(9))},
+        {"a repeated piece", SavedGameBytes(good, "N", "2", repeated)},
+        {"a piece out of range", SavedGameBytes(good, "N", "2", outOfRange)},
+        {"a piece 0", SavedGameBytes(good, "N", "3", zero)},
+        {"a piece past 16 bits", SavedGameBytes(good, "N", "2", {65537, 2, 3, 4})},
+        {"too few pieces", SavedGameBytes(good, "N", "3", Identity(5))},
+        {"a word for a piece", SavedGameBytes(good, "N", "2", {}) + " one \r\n 2 \r\n 3 \r\n 4 \r\n"},
+        {"a missing picture", SavedGameBytes(missing, "N", "2", {2, 1, 4, 3})},
+        {"a picture that is no picture", SavedGameBytes(badPictures_.front(), "N", "2", {2, 1, 4, 3})},
+        {"a folder for a picture", SavedGameBytes(folder_, "N", "2", {2, 1, 4, 3})},
+        {"the picture line only", good.toUtf8() + "\r\n"},
+        {"no file at all", QByteArray()},
+    };
+    const auto& [what, bytes] = OneOf(files);
+    if (what == "no file at all") QFile::remove(QDir(folder_).filePath(SavedGameName));
+    else WriteSavedGame(bytes);
+    saved_ = false;
+    const Game before = Now();
+    ChooseExpectingMessage(w_.mnuRestore, QStringLiteral("Error in Restoring Information."));
+    if (Now() != before) problems_.push_back("a Restore that failed changed the game");
+    return {"", "File > Restore of " + what};
+}
+
+RandomPlayer::LoadAnswer RandomPlayer::AnswerLoadDialog() {
+    LoadAnswer answer{{}, {}, w_.S.PicturePath};
+    const int pick = Uniform(0, 9);
+    if (pick < 5) {
+        answer.goodPicture = goodPictures_[Uniform(0, int(goodPictures_.size()) - 1)];
+        driver::PickInDialog(answer.goodPicture);
+        answer.description = "picking " + QDir(folder_).relativeFilePath(answer.goodPicture).toStdString();
+    } else if (pick < 8) {
+        const QString path = badPictures_[Uniform(0, int(badPictures_.size()) - 1)];
+        driver::PickInDialog(path);
+        answer.description = "picking the bad " + QDir(folder_).relativeFilePath(path).toStdString();
+    } else {
+        driver::CancelDialog();
+        answer.description = "cancelling the dialog";
+    }
+    return answer;
+}
+
+void RandomPlayer::Check(const LoadAnswer& answer) {
+    if (answer.goodPicture.isEmpty()) {
+        if (w_.S.PicturePath != answer.pathBefore)
+            problems_.push_back("a bad or cancelled pick changed the picture");
+        return;
+    }
+    if (QDir::cleanPath(QString::fromStdString(w_.S.PicturePath)) != QDir::cleanPath(answer.goodPicture))
+        problems_.push_back("the picture picked was not loaded; the picture is " + w_.S.PicturePath);
+}
+
+Event RandomPlayer::LoadPicture() {
+    expectingModal_ = true;
+    const LoadAnswer answer = AnswerLoadDialog();
+    driver::Choose(w_.mnuLoadPicture);
+    expectingModal_ = false;
+    Check(answer);
+    return {"", "File > Load Picture, " + answer.description};
+}
+
+Event RandomPlayer::Print() {
+    switch (printing_) {
+        case Printing::LeftOut: return Move();
+        case Printing::ToPrintServer: driver::Choose(w_.mnuPrint); return {"", "File > Print"};
+        case Printing::NoPrinter:
+            ChooseExpectingMessage(w_.mnuPrint, QStringLiteral("The picture could not be printed."));
+            return {"", "File > Print, with no printer"};
+    }
+    return {};
+}
+
+// ---- The status bars -------------------------------------------------------
+
+Event RandomPlayer::ClickStatusBar() {
+    // A click on a bar needs free buttons: with one held, the press would go
+    // to the box that holds the mouse.
+    const bool wereHeld = !held_.empty();
+    LetGo();
+    const std::string first = wereHeld ? "let go of the mouse, then " : "";
+    if (!w_.StatusBar1[2]->Visible()) {
+        driver::ClickPanel(w_, w_.StatusBar1[1], 1);
+        return {"", first + "click on the progress line"};
+    }
+    const bool firstQuestion = w_.StatusBar1[2]->Panels(1).Text.startsWith(QStringLiteral("Congratulations!"));
+    if (firstQuestion) {
+        // Every other answer ends the program.
+        driver::ClickPanel(w_, w_.StatusBar1[2], 2);
+        return {"", first + "Yes to the first question"};
+    }
+    const int panel = Uniform(1, 3);
+    if (panel == 2) {
+        driver::ClickPanel(w_, w_.StatusBar1[2], 2);
+        return {"", first + "Yes to the second question"};
+    }
+    expectingModal_ = true;
+    const LoadAnswer answer = AnswerLoadDialog();
+    driver::ClickPanel(w_, w_.StatusBar1[2], panel);
+    expectingModal_ = false;
+    Check(answer);
+    return {"", first + (panel == 3 ? "No" : "a click on the question") +
+                    " at the second question, " + answer.description};
+}
+
+}  // namespace soak
