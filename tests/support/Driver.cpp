@@ -121,6 +121,21 @@ void CancelDialog() {
     });
 }
 
+QString ChooseAnsweringMessages(platform::MenuItem* item) {
+    QString seen;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&seen] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen = MessageText(modal);
+            PressOk(modal);
+        }
+    });
+    guard.start(20);
+    Choose(item);
+    guard.stop();
+    return seen;
+}
+
 QString MessageText(QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     return box ? box->text() : QString();

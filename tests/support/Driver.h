@@ -46,6 +46,11 @@ void WhenModalAppears(std::function<void(QWidget* modal)> answer);
 void PickInDialog(const QString& path);
 void CancelDialog();
 
+// Chooses a command that should need no answer. A message box that comes up
+// anyway is answered with OK, so that the test fails instead of hanging; its
+// text is given back (empty when none came).
+QString ChooseAnsweringMessages(platform::MenuItem* item);
+
 // The text and caption of a message box, and a press of its OK button.
 QString MessageText(QWidget* modal);
 void PressOk(QWidget* modal);

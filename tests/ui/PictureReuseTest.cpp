@@ -21,20 +21,7 @@ QImage Striped(int width, int height, QRgb a, QRgb b) {
 }
 
 // Any message box that comes up is answered and remembered (none should).
-QString ChooseQuietly(platform::MenuItem* item) {
-    QString seen;
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [&seen] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            seen = driver::MessageText(modal);
-            driver::PressOk(modal);
-        }
-    });
-    guard.start(20);
-    driver::Choose(item);
-    guard.stop();
-    return seen;
-}
+QString ChooseQuietly(platform::MenuItem* item) { return driver::ChooseAnsweringMessages(item); }
 
 class PictureReuse : public ::testing::Test {
 protected:

@@ -46,18 +46,7 @@ Message ChooseAndAnswer(platform::MenuItem* item) {
 // Chooses a command that should succeed without a word; a message box that comes
 // up anyway is answered, so that the test fails instead of hanging.
 void ChooseQuietly(platform::MenuItem* item) {
-    QString unexpected;
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [&unexpected] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            unexpected = driver::MessageText(modal);
-            driver::PressOk(modal);
-        }
-    });
-    guard.start(20);
-    driver::Choose(item);
-    guard.stop();
-    EXPECT_EQ(unexpected, QString()) << "a message came up";
+    EXPECT_EQ(driver::ChooseAnsweringMessages(item), QString()) << "a message came up";
 }
 
 // All of the game a Restore could change.
