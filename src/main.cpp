@@ -1,9 +1,10 @@
 #include <QApplication>
-#include <QImageWriter>
 #include <QPixmap>
 #include <cstdio>
 #include <cstring>
 
+#include "game/Random.h"
+#include "platform/Desktop.h"
 #include "window/JigsawWindow.h"
 
 namespace {
@@ -26,7 +27,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Jigsaw"));
 
-    window::JigsawWindow window;
+    platform::QtDesktop desktop;
+    game::Random random;
+    window::JigsawWindow window(desktop, random);
     window.CentreOnScreen();
 
     if (screenshot) {

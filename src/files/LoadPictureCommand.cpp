@@ -1,12 +1,14 @@
 #include "files/LoadPictureCommand.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
+#include <utility>
 
 #include "files/PictureFile.h"
-#include "files/PictureFileMemory.h"
+#include "files/SourcePicture.h"
 #include "files/rules/PictureName.h"
-#include "window/JigsawWindow.h"
+#include "game/Game.h"
 
 namespace files {
 namespace {
@@ -33,50 +35,35 @@ QString MoreKindsEntry() {
 
 }  // namespace
 
-LoadPictureCommand::LoadPictureCommand(window::JigsawWindow& window)
-    : CommonDialog1(&window), w_(window) {}
+LoadPictureCommand::LoadPictureCommand(QWidget* dialogOwner, game::Game& game,
+                                       SourcePicture& picture)
+    : dialog_(dialogOwner), game_(game), picture_(picture) {}
 
 QString LoadPictureCommand::PictureFilter() {
     const QString more = MoreKindsEntry();
     return more.isEmpty() ? FirstEntry : FirstEntry + QLatin1Char('|') + more;
 }
 
-void LoadPictureCommand::mnuLoadPicture_Click() {
-    CommonDialog1.Flags = platform::CommonDialog::OFNFileMustExist |
-                          platform::CommonDialog::OFNPathMustExist |
-                          platform::CommonDialog::OFNHideReadOnly;
-    CommonDialog1.Filter = PictureFilter();
-    CommonDialog1.FilterIndex = 1;
-    if (!CommonDialog1.ShowOpen()) return;  // cancelled: nothing changes
-    UsePictureFile(CommonDialog1.FileName, CommonDialog1.FileTitle());
+void LoadPictureCommand::Run() {
+    dialog_.Flags = platform::CommonDialog::OFNFileMustExist | platform::CommonDialog::OFNPathMustExist |
+                    platform::CommonDialog::OFNHideReadOnly;
+    dialog_.Filter = PictureFilter();
+    dialog_.FilterIndex = 1;
+    if (!dialog_.ShowOpen()) return;  // cancelled: nothing changes
+    UsePictureFile(dialog_.FileName);
 }
 
-bool LoadPictureCommand::UsePictureFile(const QString& fileName, const QString& fileTitle) {
+bool LoadPictureCommand::UsePictureFile(const QString& fileName) {
     // Decode before touching anything, so that a file that is no picture leaves
     // the game exactly as it was.
     const auto stamp = PictureFileMemory::StampOf(fileName);
     std::optional<QImage> picture = ReadPictureFile(fileName);
     if (!picture) return false;
-
-    platform::PictureBox& box = *w_.Picture1;
-    box.SetBackColor(Qt::white);
-    box.Cls();
-    // The box holds plain bitmaps, so transparent parts are laid over white first.
-    // (An opaque picture is used as it is, with no copy; the decoded one is let go
-    // as soon as the box holds it, so that a large photograph is not kept twice.)
-    box.SetPicture(OverWhite(*picture));
-    picture.reset();
-    box.PaintPicture(box.Picture(), 0, 0, box.ScaleWidth(), box.ScaleHeight());
-    box.SetPicture(box.Image());
-    PictureFileMemory::ForSourcePicture().Remember(fileName, stamp, box.Picture());
-
-    w_.S.PictureName = PictureNameFromTitle(fileTitle.toStdString());
-    w_.S.PicturePath = fileName.toStdString();
-    // The board takes the new picture's size before the new pieces are painted on it.
-    w_.LayoutWindow();
-    w_.Scramble();
-    w_.SetBackColor(platform::Form::ButtonFace());
-    w_.S.AwaitingPick = true;
+    // Transparent parts show white. The decoded picture is let go as soon as
+    // the source holds it, so that a large photograph is not kept twice.
+    picture_.Replace(OverWhite(*std::exchange(picture, std::nullopt)), fileName, stamp);
+    game_.UsePicture(PictureNameFromTitle(QFileInfo(fileName).fileName().toStdString()),
+                     fileName.toStdString());
     return true;
 }
 

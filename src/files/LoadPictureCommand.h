@@ -4,38 +4,41 @@
 
 #include "platform/CommonDialog.h"
 
-namespace window {
-class JigsawWindow;
+class QWidget;
+
+namespace game {
+class Game;
 }
 
 namespace files {
 
+class SourcePicture;
+
 // The Load Picture command: the player chooses a picture file, which becomes the
-// source picture (drawn over white, so that transparent parts show white); the
-// window is laid out for its size and a new puzzle is dealt from it with the
-// same number of pieces. Cancel, or a file that cannot be read or decoded,
-// changes nothing and shows nothing.
+// source picture (drawn over white, so that transparent parts show white), and a
+// new puzzle is dealt from it with the same number of pieces. Cancel, or a file
+// that cannot be read or decoded, changes nothing and shows nothing.
 class LoadPictureCommand {
 public:
-    explicit LoadPictureCommand(window::JigsawWindow& window);
+    // The open dialog comes up over `dialogOwner`.
+    LoadPictureCommand(QWidget* dialogOwner, game::Game& game, SourcePicture& picture);
 
-    void mnuLoadPicture_Click();
+    // Asks for a file and uses it.
+    void Run();
 
-    // What the command does with the file chosen in the dialog (its full path and
-    // its name without the folder). False, with nothing changed, when the file
-    // cannot be read or decoded.
-    bool UsePictureFile(const QString& fileName, const QString& fileTitle);
-
-    // The open dialog, kept for the life of the window so that it remembers the
-    // last file chosen.
-    platform::CommonDialog CommonDialog1;
+    // What the command does with a file chosen in the dialog (its full path).
+    // False, with nothing changed, when the file cannot be read or decoded.
+    bool UsePictureFile(const QString& fileName);
 
     // The dialog's entries: the picture kinds of old first, then what else the
     // image readers know.
     static QString PictureFilter();
 
 private:
-    window::JigsawWindow& w_;
+    // Kept for the life of the window, so that it remembers the last file chosen.
+    platform::CommonDialog dialog_;
+    game::Game& game_;
+    SourcePicture& picture_;
 };
 
 }  // namespace files

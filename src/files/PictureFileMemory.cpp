@@ -35,9 +35,4 @@ std::optional<QImage> PictureFileMemory::Recall(const QString& path, const QImag
     return held;
 }
 
-PictureFileMemory& PictureFileMemory::ForSourcePicture() {
-    static PictureFileMemory memory;
-    return memory;
-}
-
 }  // namespace files

@@ -32,9 +32,6 @@ public:
     // changed since.
     std::optional<QImage> Recall(const QString& path, const QImage& held) const;
 
-    // The one memory for the source picture, shared by the commands that read it.
-    static PictureFileMemory& ForSourcePicture();
-
 private:
     QString path_;
     Stamp stamp_;

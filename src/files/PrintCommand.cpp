@@ -1,18 +1,25 @@
 #include "files/PrintCommand.h"
 
+#include "files/SourcePicture.h"
 #include "files/rules/PrintLayout.h"
+#include "game/Game.h"
+#include "game/Texts.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
-#include "window/JigsawWindow.h"
-#include "window/Settings.h"
 
 namespace files {
 
-PrintCommand::PrintCommand(window::JigsawWindow& w) : w_(w) {}
+namespace {
+QString ProgramTitle() { return QString::fromStdString(game::ProgramTitle); }
+}  // namespace
+
+PrintCommand::PrintCommand(QWidget* messageOwner, const SourcePicture& picture,
+                           const game::Game& game)
+    : messageOwner_(messageOwner), picture_(picture), game_(game) {}
 
 PrintCommand::~PrintCommand() = default;
 
-void PrintCommand::mnuPrint_Click() {
+void PrintCommand::Run() {
     QString why;
     if (!PrintPicture(why)) TellCouldNotPrint(why);
 }
@@ -28,13 +35,13 @@ bool PrintCommand::PrintPicture(QString& why) {
         return false;
     }
 
-    const platform::PictureBox& picture = *w_.Picture1;
+    const SourcePicture& picture = picture_;
     const PageOrientation orientation = ChooseOrientation(picture.Width(), picture.Height());
 
     // The scale comes from the page as it lies now, before it is turned.
     const Single pageHeightBefore = printer.ScaleHeight();
     const Single pageWidthBefore = printer.ScaleWidth();
-    const PrintSize size = ScaleToPage(orientation, picture.ScaleWidth(), picture.ScaleHeight(),
+    const PrintSize size = ScaleToPage(orientation, picture.Width(), picture.Height(),
                                        pageWidthBefore, pageHeightBefore);
 
     printer.SetOrientation(static_cast<int>(orientation));
@@ -48,9 +55,9 @@ bool PrintCommand::PrintPicture(QString& why) {
         return false;
     }
 
-    printer.SetJobName(window::ProgramTitle() + QStringLiteral(" - ") +
-                       QString::fromStdString(w_.S.PictureName));
-    if (!printer.PaintPicture(picture.Picture(), place->x, place->y, place->width, place->height) ||
+    printer.SetJobName(ProgramTitle() + QStringLiteral(" - ") +
+                       QString::fromStdString(game_.PictureName()));
+    if (!printer.PaintPicture(picture.Image(), place->x, place->y, place->width, place->height) ||
         !printer.EndDoc()) {
         why = printer.Error();
         return false;
@@ -59,8 +66,8 @@ bool PrintCommand::PrintPicture(QString& why) {
 }
 
 void PrintCommand::TellCouldNotPrint(const QString& why) {
-    platform::MsgBox(&w_, QStringLiteral("The picture could not be printed.\n\n") + why,
-                     window::ProgramTitle());
+    platform::MsgBox(messageOwner_, QStringLiteral("The picture could not be printed.\n\n") + why,
+                     ProgramTitle());
 }
 
 }  // namespace files

@@ -3,11 +3,13 @@
 #include <QString>
 #include <memory>
 
+class QWidget;
+
+namespace game {
+class Game;
+}
 namespace platform {
 class Printer;
-}
-namespace window {
-class JigsawWindow;
 }
 
 namespace files {
@@ -20,13 +22,16 @@ namespace files {
 // The printer is found at the first Print and kept for the life of the program,
 // so a later Print finds it in the orientation the last one gave it. When there
 // is no printer or it fails, the player is told why; the game never changes.
+class SourcePicture;
+
 class PrintCommand {
 public:
-    explicit PrintCommand(window::JigsawWindow& w);
+    // A failure is told in a message box over `messageOwner`; the picture's
+    // name in `game` names the print job.
+    PrintCommand(QWidget* messageOwner, const SourcePicture& picture, const game::Game& game);
     ~PrintCommand();
 
-    // The Click of mnuPrint.
-    void mnuPrint_Click();
+    void Run();
 
     // The printer in use, once a Print has found one.
     platform::Printer* Printer() const { return printer_.get(); }
@@ -35,7 +40,9 @@ private:
     bool PrintPicture(QString& why);
     void TellCouldNotPrint(const QString& why);
 
-    window::JigsawWindow& w_;
+    QWidget* messageOwner_;
+    const SourcePicture& picture_;
+    const game::Game& game_;
     std::unique_ptr<platform::Printer> printer_;
 };
 

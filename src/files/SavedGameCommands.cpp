@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "files/BuiltInPicture.h"
 #include "files/PictureFile.h"
-#include "files/PictureFileMemory.h"
-#include "platform/Environment.h"
+#include "files/SourcePicture.h"
+#include "game/Game.h"
+#include "game/Texts.h"
 #include "platform/MessageBox.h"
-#include "window/JigsawWindow.h"
-#include "window/Settings.h"
 
 namespace files {
 namespace {
@@ -40,34 +40,39 @@ std::optional<std::string> ReadPrefix(const QString& path) {
     return bytes.toStdString();
 }
 
-// Where start-up says the built-in picture lies, though it is built in.
-QString StartupPicturePath() { return platform::App::Path() + QStringLiteral("/Squirrel.jpg"); }
+void Tell(QWidget* owner, const char* message) {
+    platform::MsgBox(owner, QString::fromLatin1(message), QString::fromStdString(game::ProgramTitle));
+}
 
 }  // namespace
 
-SavedGameCommands::SavedGameCommands(window::JigsawWindow& window)
-    : QObject(&window), window_(window) {}
+SavedGameCommands::SavedGameCommands(QWidget* messageOwner, game::Game& game,
+                                     SourcePicture& picture, QString programFolder)
+    : messageOwner_(messageOwner), game_(game), picture_(picture),
+      programFolder_(std::move(programFolder)) {}
 
-QString SavedGameCommands::FilePath() {
-    return platform::App::Path() + QLatin1Char('/') +
+QString SavedGameCommands::FilePath() const {
+    return programFolder_ + QLatin1Char('/') +
            QString::fromUtf8(SavedGameFileName.data(), static_cast<qsizetype>(SavedGameFileName.size()));
 }
 
-void SavedGameCommands::mnuSave_Click() {
-    const board::PuzzleState& s = window_.S;
+void SavedGameCommands::Save() {
     const std::optional<std::string> bytes =
-        SavedGameBytes(SavedGame{s.PicturePath, s.PictureName, s.SOS, s.Board});
+        SavedGameBytes(SavedGame{game_.PicturePath(), game_.PictureName(), game_.Pieces()});
     if (bytes && ReplaceFile(FilePath(), *bytes)) return;
-    platform::MsgBox(&window_, QString::fromLatin1(SaveFailed), window::ProgramTitle());
+    Tell(messageOwner_, SaveFailed);
 }
 
-void SavedGameCommands::mnuRestore_Click() {
-    const std::optional<Restorable> saved = Load();
+void SavedGameCommands::Restore() {
+    std::optional<Restorable> saved = Load();
     if (!saved) {
-        platform::MsgBox(&window_, QString::fromLatin1(RestoreFailed), window::ProgramTitle());
+        Tell(messageOwner_, RestoreFailed);
         return;
     }
-    Apply(*saved);
+    // Everything is known to be good here; nothing below can fail.
+    picture_.Replace(std::move(saved->picture), QString::fromStdString(saved->game.PicturePath),
+                     saved->stamp);
+    game_.Restore(saved->game.PictureName, saved->game.PicturePath, saved->game.Pieces);
 }
 
 std::optional<SavedGameCommands::Restorable> SavedGameCommands::Load() const {
@@ -85,11 +90,10 @@ std::optional<SavedGameCommands::Restorable> SavedGameCommands::Load() const {
 std::optional<QImage> SavedGameCommands::PictureFor(const QString& path) const {
     // The picture in play, when it came from this very file and neither has
     // changed since: a large photograph is not decoded all over again.
-    if (auto held = PictureFileMemory::ForSourcePicture().Recall(path, window_.Picture1->Picture()))
-        return held;
+    if (auto held = picture_.Recall(path)) return held;
     // A game saved with the built-in picture names a file that need not exist.
-    if (path == StartupPicturePath() && !QFileInfo::exists(path)) {
-        QImage builtIn(QStringLiteral(":/pictures/squirrel.jpg"));
+    if (path == BuiltInPicturePath(programFolder_) && !QFileInfo::exists(path)) {
+        QImage builtIn = BuiltInPicture();
         if (builtIn.isNull()) return std::nullopt;
         return builtIn;
     }
@@ -99,31 +103,6 @@ std::optional<QImage> SavedGameCommands::PictureFor(const QString& path) const {
     // the game saved; an opaque picture is taken as it is.
     if (picture->hasAlphaChannel()) return OverWhite(*picture);
     return picture;
-}
-
-// Everything is known to be good here; nothing below can fail.
-void SavedGameCommands::Apply(const Restorable& saved) {
-    window::JigsawWindow& w = window_;
-    w.S.PicturePath = saved.game.PicturePath;
-    w.S.PictureName = saved.game.PictureName;
-    w.Picture1->SetPicture(saved.picture);
-    PictureFileMemory::ForSourcePicture().Remember(QString::fromStdString(saved.game.PicturePath),
-                                                   saved.stamp, w.Picture1->Picture());
-    w.LayoutWindow();
-    // Sets the count and the Pieces menu's mark, sizes the floating piece and deals
-    // (which brings the caption up to date); the deal is then painted over. As the
-    // board is cleared right after the deal, before anything can show it, the
-    // deal's pieces are not drawn at all: a restore costs one deal, not two.
-    {
-        const platform::PictureBox::DrawingSkipped dealNotDrawn(*w.Picture2);
-        w.SelectPieceCount(saved.game.SOS);
-    }
-    w.Picture2->Cls();
-    for (board::Integer cell = 1; cell <= w.S.PieceCount; ++cell)
-        w.PaintPiece(saved.game.Board[cell], cell);
-    w.ReportProgress();
-    w.CheckSolved();
-    w.S.AwaitingPick = true;
 }
 
 }  // namespace files

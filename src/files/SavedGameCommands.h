@@ -1,18 +1,21 @@
 #pragma once
 
 #include <QImage>
-#include <QObject>
 #include <QString>
 #include <optional>
 
 #include "files/PictureFileMemory.h"
 #include "files/rules/SavedGameFile.h"
 
-namespace window {
-class JigsawWindow;
+class QWidget;
+
+namespace game {
+class Game;
 }
 
 namespace files {
+
+class SourcePicture;
 
 // The Save and Restore commands of the File menu: one saved game, kept in
 // Jigsaw.cfg in the program's folder.
@@ -20,18 +23,18 @@ namespace files {
 // Save replaces the file only with a complete new one, so a Save that fails or is
 // cut short keeps the game saved before. Restore reads and checks the whole file,
 // and loads its picture, before it touches the game; a file it cannot use leaves
-// the game exactly as it was. Each command reports a failure in a message box.
-class SavedGameCommands : public QObject {
-    Q_OBJECT
+// the game exactly as it was. Each command reports a failure in a message box
+// over `messageOwner`.
+class SavedGameCommands {
 public:
-    // Lives as long as the window, which owns it.
-    explicit SavedGameCommands(window::JigsawWindow& window);
+    SavedGameCommands(QWidget* messageOwner, game::Game& game, SourcePicture& picture,
+                      QString programFolder);
 
-    void mnuSave_Click();
-    void mnuRestore_Click();
+    void Save();
+    void Restore();
 
     // The saved-game file.
-    static QString FilePath();
+    QString FilePath() const;
 
 private:
     struct Restorable {
@@ -41,9 +44,11 @@ private:
     };
     std::optional<Restorable> Load() const;
     std::optional<QImage> PictureFor(const QString& path) const;
-    void Apply(const Restorable& saved);
 
-    window::JigsawWindow& window_;
+    QWidget* messageOwner_;
+    game::Game& game_;
+    SourcePicture& picture_;
+    QString programFolder_;
 };
 
 }  // namespace files

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/core/Twips.h"
+#include "platform/Twips.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/Mouse.h"
 
-#include "platform/core/Twips.h"
+#include "platform/Twips.h"
 
 namespace platform {
 

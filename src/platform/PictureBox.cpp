@@ -8,7 +8,7 @@
 
 #include "platform/Mouse.h"
 #include "platform/ScaledPictures.h"
-#include "platform/core/Twips.h"
+#include "platform/Twips.h"
 
 namespace platform {
 namespace {
@@ -95,34 +95,12 @@ void PictureBox::SetBackColor(const QColor& color) {
     update();
 }
 
-void PictureBox::SetPicture(const QImage& picture) {
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
-    if (autoSize_ && !picture_.isNull())
-        SetSize(static_cast<float>(PixelsToTwips(picture_.width() + 2 * BorderPixels)),
-                static_cast<float>(PixelsToTwips(picture_.height() + 2 * BorderPixels)));
-    update();
-}
-
 void PictureBox::Cls() {
-    if (suspended_ > 0) return;
-    ++draws_;
-    if (!picture_.isNull() && picture_.format() == QImage::Format_RGB32 && picture_.size() == imageSize_) {
-        // An opaque picture covering the whole image: the image becomes the
-        // picture, shared until either is drawn on.
-        image_ = picture_;
-        imagePending_ = false;
-        update();
-        return;
-    }
     // What is wiped is not copied first (from a picture it shares, or into a
     // new size).
     if (imagePending_ || !image_.isDetached()) image_ = QImage(imageSize_, QImage::Format_RGB32);
     imagePending_ = false;
     image_.fill(backColor_);
-    if (!picture_.isNull()) {
-        QPainter p(&image_);
-        p.drawImage(0, 0, picture_);
-    }
     update();
 }
 
@@ -148,7 +126,6 @@ void PictureBox::PaintPicture(const QImage& picture, float x, float y, float w, 
 //   covers (plain sampling would skip most of them and look grainy);
 // - when it is enlarged, the picture is interpolated smoothly.
 void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF& source) {
-    if (suspended_ > 0) return;
     if (picture.isNull() || source.width() <= 0 || source.height() <= 0 || target.width() <= 0 ||
         target.height() <= 0)
         return;
@@ -170,7 +147,6 @@ void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF&
                       covered.y() + (dest.y() - exact.y()) * py, dest.width() * px,
                       dest.height() * py);
 
-    ++draws_;
     const bool oneToOne = std::abs(px - 1.0) < 1e-6 && std::abs(py - 1.0) < 1e-6;
     const bool plain = picture.format() == QImage::Format_RGB32;  // opaque: a copy is a paint
     if (oneToOne && plain) {
@@ -230,8 +206,6 @@ void PictureBox::Draw(const QImage& picture, const QRectF& target, const QRectF&
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, const QColor& color,
                       LineShape shape) {
-    if (suspended_ > 0) return;
-    ++draws_;
     MakeImage();
     QPainter p(&image_);
     p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
@@ -248,7 +222,6 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, const QColor& colo
 }
 
 void PictureBox::paintEvent(QPaintEvent* e) {
-    ++repaints_;
     // Only what is exposed: while a piece is dragged over the board, each move
     // uncovers a thin strip of it, and only that strip is painted again.
     const QRegion exposed = e->region();
@@ -267,7 +240,6 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     const QRect picture = QRect(inner.topLeft(), image_.size()).intersected(inner);
     for (const QRect& r : exposed) {
         const QRect part = r.intersected(picture);
-        repaintedPixels_ += qint64(part.width()) * part.height();
         if (!part.isEmpty()) p.drawImage(part.topLeft(), image_, part.translated(-inner.topLeft()));
     }
     // Inner area the image does not reach (it is at least 1 x 1 pixel).

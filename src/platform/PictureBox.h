@@ -7,8 +7,8 @@
 namespace platform {
 
 // A picture box: a child control measured in twips, with a sunken 2-pixel
-// border, an optional picture that it can size itself to, and a persistent
-// image that keeps everything drawn on it while hidden or covered.
+// border and a persistent image that keeps everything drawn on it while hidden
+// or covered.
 //
 // Sizes and places are kept exactly as set (Single twips) and read back as
 // such; the widget itself sits on the nearest whole pixels.
@@ -43,17 +43,10 @@ public:
     QColor BackColor() const { return backColor_; }
     void SetBackColor(const QColor& color);
 
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool on) { autoSize_ = on; }
-
-    // The picture; with AutoSize the box takes its size (plus the border).
-    const QImage& Picture() const { return picture_; }
-    void SetPicture(const QImage& picture);
-
     // The persistent image: what has been drawn, at the inner size in pixels.
     const QImage& Image() const;
 
-    // Clears the persistent image to the back colour (and the picture, if any).
+    // Clears the persistent image to the back colour.
     void Cls();
 
     // Copies the whole picture, or the source rectangle of it, stretched smoothly
@@ -68,27 +61,6 @@ public:
     enum class LineShape { Segment, Box, FilledBox };
     void Line(float x1, float y1, float x2, float y2, const QColor& color,
               LineShape shape = LineShape::Segment);
-
-    // While one of these lives, drawing on the box's persistent image (Cls,
-    // PaintPicture, Line) is skipped: for a drawing that is wiped again before
-    // anything can show it.
-    class DrawingSkipped {
-    public:
-        explicit DrawingSkipped(PictureBox& box) : box_(box) { ++box_.suspended_; }
-        ~DrawingSkipped() { --box_.suspended_; }
-        DrawingSkipped(const DrawingSkipped&) = delete;
-        DrawingSkipped& operator=(const DrawingSkipped&) = delete;
-
-    private:
-        PictureBox& box_;
-    };
-
-    // How often the box has been asked to repaint itself on screen, and how many
-    // pixels of its persistent image those repaints have put on the screen.
-    int RepaintCount() const { return repaints_; }
-    qint64 RepaintedPixels() const { return repaintedPixels_; }
-    // How often the persistent image has been drawn on (Cls, PaintPicture, Line).
-    int DrawCount() const { return draws_; }
 
 signals:
     // Button: 1 left, 2 right, 4 middle (for a move, the sum of those held).
@@ -110,18 +82,12 @@ private:
 
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QColor backColor_;
-    bool autoSize_ = false;
-    QImage picture_;
     // The persistent image, made lazily at a new size (see ResizeImage).
     void MakeImage() const;
     mutable QImage image_;
     QSize imageSize_;
     mutable bool imagePending_ = false;
     QColor pendingFill_;
-    int repaints_ = 0;
-    qint64 repaintedPixels_ = 0;
-    int draws_ = 0;
-    int suspended_ = 0;
 };
 
 }  // namespace platform

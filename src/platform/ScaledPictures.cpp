@@ -22,8 +22,6 @@ std::array<Entry, 3>& Kept() {
     return kept;
 }
 
-long resizes = 0;
-
 // Whether a picture resized to `have` instead of `want` keeps a span of `span`
 // pixels within half a pixel on each axis.
 bool CloseEnough(int have, int want, int span) {
@@ -32,7 +30,6 @@ bool CloseEnough(int have, int want, int span) {
 }
 
 QImage Resize(const QImage& picture, QSize size) {
-    ++resizes;
     const QImage& rgb = picture.format() == QImage::Format_RGB32 ? picture
                                                                    : picture.convertToFormat(QImage::Format_RGB32);
     QImage out = rgb.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -65,8 +62,6 @@ const QImage& At(const QImage& picture, QSize size, QSize span) {
 void Clear() {
     for (Entry& e : Kept()) e = Entry{};
 }
-
-long ResizeCount() { return resizes; }
 
 }  // namespace ScaledPictures
 

@@ -27,9 +27,6 @@ const QImage& At(const QImage& picture, QSize size, QSize span);
 // Forgets every kept size (and the memory it holds).
 void Clear();
 
-// How many times a picture has been resized so far: for the benchmarks and tests.
-long ResizeCount();
-
 }  // namespace ScaledPictures
 
 // Copies the rectangle `from` of `source` to `at` in `target`, pixel for pixel;

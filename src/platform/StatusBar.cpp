@@ -4,14 +4,14 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/core/Twips.h"
+#include "platform/Twips.h"
 
 namespace platform {
 namespace {
 constexpr int Gap = 2;  // pixels between panels and around them
 }
 
-StatusBar::StatusBar(QWidget* parent, int index) : QWidget(parent), index_(index) {
+StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     QFont font("Arial");
     font.setPointSize(9);
     font.setStyleHint(QFont::SansSerif);
@@ -70,7 +70,7 @@ void StatusBar::paintEvent(QPaintEvent*) {
 void StatusBar::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const int panel = PanelAt(e->position().toPoint());
-    if (panel != 0) emit PanelClick(index_, panel);
+    if (panel != 0) emit PanelClick(panel);
 }
 
 }  // namespace platform

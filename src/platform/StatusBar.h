@@ -7,7 +7,7 @@
 namespace platform {
 
 // A status bar of panels along the top of the window. Each panel shows a text;
-// a click on a panel is reported with the bar's index and the panel's number.
+// a click on a panel is reported with the panel's number.
 class StatusBar : public QWidget {
     Q_OBJECT
 public:
@@ -16,9 +16,8 @@ public:
         float Width = 0;  // design width in twips; the first panel takes what is left
     };
 
-    StatusBar(QWidget* parent, int index);
+    explicit StatusBar(QWidget* parent);
 
-    int Index() const { return index_; }
     bool Visible() const { return !isHidden(); }
     int PanelCount() const { return static_cast<int>(panels_.size()); }
     // Panels are numbered from 1.
@@ -31,14 +30,13 @@ public:
     QRect PanelRect(int number) const;
 
 signals:
-    void PanelClick(int index, int panel);
+    void PanelClick(int panel);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
 
 private:
-    int index_;
     std::vector<Panel> panels_;
 };
 

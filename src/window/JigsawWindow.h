@@ -1,116 +1,73 @@
 #pragma once
 
-#include <QMenu>
-#include <array>
 #include <memory>
 
-#include "board/BoardPainter.h"
-#include "board/rules/PuzzleState.h"
+#include "files/SourcePicture.h"
+#include "game/Game.h"
 #include "platform/Form.h"
-#include "platform/MenuItem.h"
-#include "platform/PictureBox.h"
-#include "platform/StatusBar.h"
-#include "platform/core/Random.h"
+#include "window/BoardView.h"
+#include "window/Menus.h"
+#include "window/StatusLine.h"
+#include "window/WindowLayout.h"
 
 namespace files {
 class LoadPictureCommand;
 class PrintCommand;
+class SavedGameCommands;
 }
-namespace moves {
-class MouseHandlers;
+namespace platform {
+class Desktop;
 }
 
 namespace window {
 
-using board::Integer;
-using board::Single;
-
-// The game's one window. It owns the puzzle state for the life of the program,
-// holds the controls the other parts draw on or listen to, and carries the menu
-// tree through which every command arrives.
-class ScaleAndStatusMenus;
-
-class JigsawWindow : public platform::Form {
+// The game's one window: the board with its floating piece, the progress line
+// or question bar, and the menus. It shows the game and hands the player's
+// input to it; the rules are the game's own (game/), the file commands live in
+// files/.
+class JigsawWindow : public platform::Form, private game::GameObserver {
     Q_OBJECT
 public:
-    // Builds the controls and menus, then runs the start-up steps.
-    explicit JigsawWindow(QWidget* parent = nullptr);
+    // Deals the built-in picture 3 x 3. `desktop` gives the screen, the
+    // program's folder, the sound and the end; `random` the deals.
+    JigsawWindow(platform::Desktop& desktop, game::RandomSource& random, QWidget* parent = nullptr);
     ~JigsawWindow() override;
 
-    // The puzzle state.
-    board::PuzzleState S;
-    platform::Random Rng;
-
-    // Controls. Picture1 holds the source picture (hidden), Picture2 is the board,
-    // Picture3 the floating piece above it. StatusBar1[1] is the progress line,
-    // StatusBar1[2] the question bar; exactly one of them is visible.
-    platform::PictureBox* Picture1;
-    platform::PictureBox* Picture2;
-    platform::PictureBox* Picture3;
-    std::array<platform::StatusBar*, 3> StatusBar1{};
-
-    // Menus. Groups are indexed by their value: mnuWhichScale[1..2], mnuSetSOS[2..12].
-    QMenu* mnuFile;
-    platform::MenuItem* mnuLoadPicture;
-    platform::MenuItem* mnuSave;
-    platform::MenuItem* mnuRestore;
-    platform::MenuItem* mnuPrint;
-    platform::MenuItem* mnuExit;
-    QMenu* mnuScale;
-    std::array<platform::MenuItem*, 3> mnuWhichScale{};
-    QMenu* mnuCondition;
-    platform::MenuItem* mnuScramblePicture;
-    platform::MenuItem* mnuUnscramblePicture;
-    QMenu* mnuSize;
-    std::array<platform::MenuItem*, 13> mnuSetSOS{};
-    QMenu* mnuMode;
-    platform::MenuItem* mnuDragMode;
-    platform::MenuItem* mnuSwapMode;
-    QMenu* mnuStatusLine;
-    platform::MenuItem* mnuReportProgress;
-
-    // Board operations.
-    void PaintPiece(Integer piece, Integer cell);
-    void RedrawBoard();
-    void ShowSolvedPicture();
-    void CountOutOfPlace();
-
-    // Dealing.
-    void Scramble();
-    void SelectPieceCount(Integer index);
-
-    // Completion: shows the finished picture and asks about another puzzle.
-    void CheckSolved();
-    void StatusBar1_PanelClick(int index, int panel);
-
-    // Window operations.
-    void LayoutWindow();
-    void UpdateCaption();
-    void ShowStatus(int k, const QString& text);
-    void ReportProgress();
-    static Single Max(Single a, Single b);
-    static Single Min(Single a, Single b);
-
-    // Menu commands.
-    void mnuSetSOS_Click(int index);
-    void mnuScramblePicture_Click();
-    void mnuUnscramblePicture_Click();
-    void mnuExit_Click();
+    const game::Game& Game() const { return game_; }
+    game::Game& Game() { return game_; }
+    const files::SourcePicture& Picture() const { return picture_; }
+    const BoardView& Board() const { return *board_; }
+    const StatusLine& Status() const { return *status_; }
+    const WindowLayout& Layout() const { return *layout_; }
+    const Menus& Menu() const { return *menus_; }
+    const files::PrintCommand& PrintPicture() const { return *print_; }
 
 private:
-    void CreateControls();
-    void CreateMenus();
-    void ConnectCommands();
-    void Form_Load();
-    void ArrangeStatusBars();
-    // A rebuilt board ends any drag, so that no stale piece can be dropped.
-    void EndDragForRebuild();
+    void ConnectMenus();
+    void Answered(game::AnswerResult result);
+    void ShowCaptionAndMarks();
+    void Exit();
 
-    std::unique_ptr<board::BoardPainter> painter_;
-    std::unique_ptr<ScaleAndStatusMenus> scaleAndStatusMenus_;
-    std::unique_ptr<files::PrintCommand> print_;
-    std::unique_ptr<moves::MouseHandlers> moves_;
+    // What the game asks to show.
+    void PictureChanged() override;
+    void BoardChanged() override;
+    void CellsChanged(const std::vector<game::Integer>& cells) override;
+    void FloatingPieceShown(game::Integer piece, game::Integer cell, bool lifted) override;
+    void FloatingPieceHidden() override;
+    void StatusChanged() override;
+    void SettingsChanged() override;
+    void Chime() override;
+
+    platform::Desktop& desktop_;
+    game::Game game_;
+    files::SourcePicture picture_;
+    std::unique_ptr<Menus> menus_;
+    std::unique_ptr<BoardView> board_;
+    std::unique_ptr<StatusLine> status_;
+    std::unique_ptr<WindowLayout> layout_;
     std::unique_ptr<files::LoadPictureCommand> loadPicture_;
+    std::unique_ptr<files::SavedGameCommands> savedGame_;
+    std::unique_ptr<files::PrintCommand> print_;
 };
 
 }  // namespace window

@@ -7,7 +7,4 @@ namespace window {
 // The maker's line, set when the program is built; it opens every caption.
 inline QString ContactLine() { return QString::fromUtf8(JIGSAW_CONTACT_LINE); }
 
-// The program's title, for its message boxes.
-inline QString ProgramTitle() { return QStringLiteral("Jigsaw"); }
-
 }  // namespace window

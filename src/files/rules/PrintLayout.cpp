@@ -1,11 +1,8 @@
 #include "files/rules/PrintLayout.h"
 
-#include "window/rules/Layout.h"
+#include <algorithm>
 
 namespace files {
-
-using window::Max;
-using window::Min;
 
 PageOrientation ChooseOrientation(Single pictureWidth, Single pictureHeight) {
     return pictureHeight >= pictureWidth ? PageOrientation::Portrait : PageOrientation::Landscape;
@@ -15,9 +12,9 @@ PrintSize ScaleToPage(PageOrientation orientation, Single pictureWidth, Single p
                       Single pageWidthBefore, Single pageHeightBefore) {
     PrintSize size;
     if (orientation == PageOrientation::Portrait)
-        size.scale = Min(pageHeightBefore / pictureHeight, pageWidthBefore / pictureWidth);
+        size.scale = std::min(pageHeightBefore / pictureHeight, pageWidthBefore / pictureWidth);
     else
-        size.scale = Min(pageHeightBefore / pictureWidth, pageWidthBefore / pictureHeight);
+        size.scale = std::min(pageHeightBefore / pictureWidth, pageWidthBefore / pictureHeight);
     size.height = pictureHeight * size.scale;
     size.width = pictureWidth * size.scale;
     return size;
@@ -26,7 +23,7 @@ PrintSize ScaleToPage(PageOrientation orientation, Single pictureWidth, Single p
 namespace {
 
 Single CentredOffset(Single page, Single printed) {
-    Single offset = Max(0, (page - printed) / 2);
+    Single offset = std::max(Single{0}, (page - printed) / 2);
     if (offset < PrintMargin) offset = PrintMargin;
     return offset;
 }
@@ -53,7 +50,7 @@ std::optional<PrintPlacement> KeepInside(const PrintPlacement& placement, Single
     if (roomWidth <= 0 || roomHeight <= 0 || placement.width <= 0 || placement.height <= 0)
         return std::nullopt;
 
-    const Single shrink = Min(roomWidth / placement.width, roomHeight / placement.height);
+    const Single shrink = std::min(roomWidth / placement.width, roomHeight / placement.height);
     PrintPlacement p;
     p.width = placement.width * shrink;
     p.height = placement.height * shrink;

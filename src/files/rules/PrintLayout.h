@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "board/rules/PuzzleState.h"
+#include "game/Numbers.h"
 
 // Where the picture goes on the printed page. All lengths are Single twips;
 // page sizes are the printable area of the page, in the printer's orientation
 // at the time they are read.
 namespace files {
 
-using board::Single;
+using game::Single;
 
 enum class PageOrientation { Portrait = 1, Landscape = 2 };
 
@@ -17,7 +17,6 @@ enum class PageOrientation { Portrait = 1, Landscape = 2 };
 inline constexpr Single PrintMargin = 720;
 
 // A tall or square picture prints upright, a wide one on a turned page.
-// Decided from the picture box's outer size.
 PageOrientation ChooseOrientation(Single pictureWidth, Single pictureHeight);
 
 struct PrintSize {

@@ -3,26 +3,19 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/core/NumberText.h"
+#include "game/NumberText.h"
 
 namespace files {
 namespace {
 
-using board::Integer;
+using game::Integer;
 
 constexpr std::string_view LineEnd = "\r\n";
-constexpr Integer SmallestSOS = 2;
-constexpr Integer LargestSOS = 12;
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 bool HoldsLineEnd(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
-}
-
-bool IsSoundGame(Integer sos, const std::vector<Integer>& board) {
-    if (sos < SmallestSOS || sos > LargestSOS) return false;
-    return board::IsPermutation(board, static_cast<Integer>(sos * sos));
 }
 
 // Reads the file front to back, as the game reads it.
@@ -85,7 +78,6 @@ private:
 
 std::optional<std::string> SavedGameBytes(const SavedGame& game) {
     if (HoldsLineEnd(game.PicturePath) || HoldsLineEnd(game.PictureName)) return std::nullopt;
-    if (!IsSoundGame(game.SOS, game.Board)) return std::nullopt;
 
     std::string out;
     auto textLine = [&out](std::string_view text) {
@@ -93,14 +85,15 @@ std::optional<std::string> SavedGameBytes(const SavedGame& game) {
         out += LineEnd;
     };
     auto numberLine = [&out](Integer value) {
-        out += platform::Str(value);
+        out += game::SignedText(value);
         out += ' ';
         out += LineEnd;
     };
     textLine(game.PicturePath);
     textLine(game.PictureName);
-    numberLine(game.SOS);
-    for (std::size_t cell = 1; cell < game.Board.size(); ++cell) numberLine(game.Board[cell]);
+    const game::Board& board = game.Pieces;
+    numberLine(board.PiecesPerSide());
+    for (Integer cell = 1; cell <= board.CellCount(); ++cell) numberLine(board.PieceIn(cell));
     return out;
 }
 
@@ -111,29 +104,22 @@ std::optional<SavedGame> ParseSavedGame(std::string_view bytes) {
     if (!path || !name) return std::nullopt;
 
     const std::optional<Integer> sos = in.NumberField();
-    if (!sos || *sos < SmallestSOS || *sos > LargestSOS) return std::nullopt;
+    if (!sos || *sos < game::FewestPiecesPerSide || *sos > game::MostPiecesPerSide) return std::nullopt;
 
     const int pieceCount = *sos * *sos;
-    std::vector<Integer> board(static_cast<std::size_t>(pieceCount) + 1, 0);
-    for (int cell = 1; cell <= pieceCount; ++cell) {
+    std::vector<Integer> pieces(static_cast<std::size_t>(pieceCount) + 1, 0);
+    for (std::size_t cell = 1; cell < pieces.size(); ++cell) {
         const std::optional<Integer> piece = in.NumberField();
         if (!piece) return std::nullopt;
-        board[cell] = *piece;
+        pieces[cell] = *piece;
     }
-    if (!IsSoundGame(*sos, board)) return std::nullopt;
+    std::optional<game::Board> board = game::Board::FromPieces(*sos, std::move(pieces));
+    if (!board) return std::nullopt;
 
-    SavedGame game;
     // The two lines were written together, so they share one encoding.
-    if (IsValidUtf8(*path) && IsValidUtf8(*name)) {
-        game.PicturePath = std::string(*path);
-        game.PictureName = std::string(*name);
-    } else {
-        game.PicturePath = Latin1ToUtf8(*path);
-        game.PictureName = Latin1ToUtf8(*name);
-    }
-    game.SOS = *sos;
-    game.Board = std::move(board);
-    return game;
+    const bool utf8 = IsValidUtf8(*path) && IsValidUtf8(*name);
+    return SavedGame{utf8 ? std::string(*path) : Latin1ToUtf8(*path),
+                     utf8 ? std::string(*name) : Latin1ToUtf8(*name), std::move(*board)};
 }
 
 bool IsValidUtf8(std::string_view bytes) {

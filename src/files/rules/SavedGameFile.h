@@ -6,21 +6,20 @@
 #include <string_view>
 #include <vector>
 
-#include "board/rules/PuzzleState.h"
+#include "game/Board.h"
 
 namespace files {
 
-// One saved game: the picture's path and name, the pieces per side and the board.
+// One saved game: the picture's path and name, and the pieces where they lay.
 //
-// The file holds, line by line: the picture's path, its name, SOS, then the piece
-// lying in each cell 1..SOS x SOS. Text lines are the characters exactly; number
+// The file holds, line by line: the picture's path, its name, the pieces per
+// side n, then the piece lying in each cell 1..n x n. Text lines are the characters exactly; number
 // lines are the sign place (a space), the digits, a space. Every line ends with
 // CR LF. Texts are kept as UTF-8 here.
 struct SavedGame {
     std::string PicturePath;
     std::string PictureName;
-    board::Integer SOS = 0;
-    std::vector<board::Integer> Board;  // Board[c] for c = 1..SOS x SOS; Board[0] unused
+    game::Board Pieces;
 
     bool operator==(const SavedGame&) const = default;
 };
@@ -33,8 +32,7 @@ inline constexpr std::string_view SavedGameFileName = "Jigsaw.cfg";
 inline constexpr std::size_t SavedGameReadLimit = 1 << 20;
 
 // The exact bytes of the file for a game. Gives nothing for a game that could not
-// be read back as it is: a text holding a line end, SOS outside 2..12, or a board
-// that is not each piece 1..SOS x SOS once.
+// be read back as it is: a text holding a line end.
 std::optional<std::string> SavedGameBytes(const SavedGame& game);
 
 // Reads a saved-game file. Gives nothing unless the whole game is there and sound.
@@ -42,12 +40,12 @@ std::optional<std::string> SavedGameBytes(const SavedGame& game);
 // - Lines 1 and 2 are read whole, spaces kept, up to a line end: CR LF, LF or CR.
 //   They are UTF-8, or, when they are not valid UTF-8 (a file written on Windows
 //   in its one-byte code page), Latin-1.
-// - Then SOS and the pieces are read as number fields: leading spaces and line
+// - Then the pieces per side and the pieces are read as number fields: leading spaces and line
 //   ends are skipped, the field runs to the next space, comma, line end or the
 //   end of the file, and must be a whole number (digits, an optional sign) within
 //   16 bits. After a field, spaces and one comma are passed over, so "3 , 1" is
 //   two fields but "3,,1" holds an empty one.
-// - SOS must be 2..12 and the pieces each of 1..SOS x SOS once.
+// - The pieces per side must be 2..12 and the pieces each of 1..n x n once.
 // - Whatever follows the last piece is ignored.
 std::optional<SavedGame> ParseSavedGame(std::string_view bytes);
 

@@ -2,19 +2,16 @@
 
 namespace window {
 
-Single Max(Single a, Single b) { return b > a ? b : a; }
-Single Min(Single a, Single b) { return b < a ? b : a; }
-
 Single FitScreenScale(Single pictureWidth, Single pictureHeight, Single screenWidth,
                       Single screenHeight) {
     // Each expression is worked out in double and rounded to Single once, when stored.
     const Single w = static_cast<Single>(static_cast<double>(screenWidth) /
-                                         (static_cast<double>(pictureWidth) + 400.0));
+                                         (static_cast<double>(pictureWidth) + ExtraWidth));
     const Single h = static_cast<Single>(static_cast<double>(screenHeight) /
-                                         (static_cast<double>(pictureHeight) + 1600.0));
-    Single scale = Min(w, h);
+                                         (static_cast<double>(pictureHeight) + ExtraHeight));
+    Single scale = h < w ? h : w;
     const Single limit = static_cast<Single>(0.95 * static_cast<double>(screenHeight));
-    const Single tall = static_cast<Single>((static_cast<double>(pictureHeight) + 1600.0) *
+    const Single tall = static_cast<Single>((static_cast<double>(pictureHeight) + ExtraHeight) *
                                             static_cast<double>(scale));
     if (limit < tall) scale = static_cast<Single>(static_cast<double>(scale) * 0.95);
     return scale;
@@ -26,11 +23,11 @@ LayoutResult ComputeLayout(const LayoutInput& in) {
                                      : FitScreenScale(in.pictureWidth, in.pictureHeight,
                                                       in.screenWidth, in.screenHeight);
     const double scale = out.scaleFactor;
-    out.boardWidth = static_cast<Single>((in.pictureWidth + 400.0) * scale - 400.0);
-    out.boardHeight = static_cast<Single>((in.pictureHeight + 1600.0) * scale - 1600.0);
-    out.windowWidth = static_cast<Single>(out.boardWidth + 400.0);
-    out.windowHeight = static_cast<Single>(out.boardHeight + 1600.0);
-    const Single sos = static_cast<Single>(in.sos);
+    out.boardWidth = static_cast<Single>((in.pictureWidth + double(ExtraWidth)) * scale - double(ExtraWidth));
+    out.boardHeight = static_cast<Single>((in.pictureHeight + double(ExtraHeight)) * scale - double(ExtraHeight));
+    out.windowWidth = static_cast<Single>(out.boardWidth + double(ExtraWidth));
+    out.windowHeight = static_cast<Single>(out.boardHeight + double(ExtraHeight));
+    const Single sos = static_cast<Single>(in.piecesPerSide);
     out.pieceWidth = static_cast<Single>((out.boardWidth - in.boxBorder) / sos);
     out.pieceHeight = static_cast<Single>((out.boardHeight - in.boxBorder) / sos);
     if (out.windowWidth >= MinimumWindowWidth) {

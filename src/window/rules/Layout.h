@@ -1,20 +1,20 @@
 #pragma once
 
-#include "board/rules/PuzzleState.h"
+#include "game/Numbers.h"
 
 namespace window {
 
-using board::Single;
+using game::Single;
 
 // What the window's layout is computed from; all lengths in twips.
 struct LayoutInput {
-    Single pictureWidth = 0;   // the source box's outer size
+    Single pictureWidth = 0;  // the picture with the frame a box puts round it
     Single pictureHeight = 0;
-    bool normalScale = true;
+    bool normalScale = true;  // Normal: the picture at its own size; else Fit Screen
     Single screenWidth = 0;
     Single screenHeight = 0;
-    Single boxBorder = 60;  // outer less inner size of a picture box, both ways
-    int sos = 3;
+    Single boxBorder = 60;  // a box's frame, both sides together
+    int piecesPerSide = 3;
 };
 
 // The sizes the layout gives; each was rounded to a Single once, when stored.
@@ -29,10 +29,13 @@ struct LayoutResult {
     Single pieceHeight = 0;
 };
 
-// Room around the board: borders, title and menu bars, status bar and margins.
+// Room around the board for the window's frame, title and menu bars, the status
+// bar and margins; it grows with the picture at Fit Screen.
 inline constexpr Single ExtraWidth = 400;
 inline constexpr Single ExtraHeight = 1600;
+// A window narrower than this is widened, with the board centred in it.
 inline constexpr Single MinimumWindowWidth = 4500;
+// Where the board's top-left corner lies in the client area, below the menu bar.
 inline constexpr Single BoardLeft = 180;
 inline constexpr Single BoardTop = 700;
 
@@ -42,8 +45,5 @@ Single FitScreenScale(Single pictureWidth, Single pictureHeight, Single screenWi
                       Single screenHeight);
 
 LayoutResult ComputeLayout(const LayoutInput& in);
-
-Single Max(Single a, Single b);
-Single Min(Single a, Single b);
 
 }  // namespace window

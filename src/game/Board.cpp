@@ -1,0 +1,50 @@
+#include "game/Board.h"
+
+#include <stdexcept>
+
+namespace game {
+
+Board::Board(Integer piecesPerSide, std::vector<Integer> pieceInCell)
+    : piecesPerSide_(piecesPerSide), pieceInCell_(std::move(pieceInCell)) {
+    for (Integer cell = 1; cell <= CellCount(); ++cell)
+        if (pieceInCell_[static_cast<std::size_t>(cell)] != cell) ++outOfPlace_;
+}
+
+Board Board::Solved(Integer piecesPerSide) {
+    std::vector<Integer> pieces(static_cast<std::size_t>(piecesPerSide * piecesPerSide) + 1, 0);
+    for (std::size_t cell = 1; cell < pieces.size(); ++cell) pieces[cell] = static_cast<Integer>(cell);
+    return Board(piecesPerSide, std::move(pieces));
+}
+
+std::optional<Board> Board::FromPieces(Integer piecesPerSide, std::vector<Integer> pieceInCell) {
+    if (piecesPerSide < FewestPiecesPerSide || piecesPerSide > MostPiecesPerSide) return std::nullopt;
+    const auto count = static_cast<std::size_t>(piecesPerSide * piecesPerSide);
+    if (pieceInCell.size() != count + 1) return std::nullopt;
+    std::vector<bool> seen(count + 1, false);
+    for (std::size_t cell = 1; cell <= count; ++cell) {
+        const Integer piece = pieceInCell[cell];
+        if (piece < 1 || static_cast<std::size_t>(piece) > count || seen[static_cast<std::size_t>(piece)])
+            return std::nullopt;
+        seen[static_cast<std::size_t>(piece)] = true;
+    }
+    pieceInCell[0] = 0;
+    return Board(piecesPerSide, std::move(pieceInCell));
+}
+
+Integer Board::CellOf(Integer piece) const {
+    for (Integer cell = 1; cell <= CellCount(); ++cell)
+        if (PieceIn(cell) == piece) return cell;
+    throw std::out_of_range("no such piece on the board");
+}
+
+void Board::Exchange(Integer a, Integer b) {
+    if (!IsCell(a) || !IsCell(b)) throw std::out_of_range("no such cell on the board");
+    if (a == b) return;
+    auto& pa = pieceInCell_[static_cast<std::size_t>(a)];
+    auto& pb = pieceInCell_[static_cast<std::size_t>(b)];
+    outOfPlace_ = static_cast<Integer>(outOfPlace_ - (pa != a) - (pb != b));
+    std::swap(pa, pb);
+    outOfPlace_ = static_cast<Integer>(outOfPlace_ + (pa != a) + (pb != b));
+}
+
+}  // namespace game

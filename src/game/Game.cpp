@@ -1,0 +1,274 @@
+#include "game/Game.h"
+
+#include "game/Deal.h"
+
+namespace game {
+
+namespace {
+// An observer that shows nothing, for a game nobody watches.
+class NoObserver final : public GameObserver {
+public:
+    void PictureChanged() override {}
+    void BoardChanged() override {}
+    void CellsChanged(const std::vector<Integer>&) override {}
+    void FloatingPieceShown(Integer, Integer, bool) override {}
+    void FloatingPieceHidden() override {}
+    void StatusChanged() override {}
+    void SettingsChanged() override {}
+    void Chime() override {}
+};
+NoObserver nobody;
+}  // namespace
+
+Game::Game(RandomSource& random) : random_(random), board_(Board::Solved(3)) {}
+
+// ---- Starting a puzzle ----------------------------------------------------
+
+void Game::UsePicture(std::string name, std::string path) {
+    pictureName_ = std::move(name);
+    picturePath_ = std::move(path);
+    Tell().PictureChanged();
+    Deal();
+}
+
+void Game::ChoosePiecesPerSide(Integer piecesPerSide) {
+    if (piecesPerSide < FewestPiecesPerSide || piecesPerSide > MostPiecesPerSide) return;
+    board_ = Board::Solved(piecesPerSide);
+    Deal();
+}
+
+void Game::Scramble() { Deal(); }
+
+void Game::Deal() {
+    EndDrag();
+    board_ = game::Deal(board_.PiecesPerSide(), random_);
+    awaitingPick_ = true;
+    backdrop_ = Backdrop::Plain;
+    Tell().BoardChanged();
+    Tell().SettingsChanged();
+    ReportProgress();
+}
+
+void Game::ShowFinishedPicture() {
+    EndDrag();
+    board_ = Board::Solved(board_.PiecesPerSide());
+    Tell().BoardChanged();
+    note_ = ProgressNote::Donation;
+    question_ = Question::None;
+    Tell().StatusChanged();
+}
+
+void Game::Restore(std::string name, std::string path, const Board& board) {
+    pictureName_ = std::move(name);
+    picturePath_ = std::move(path);
+    Tell().PictureChanged();
+    EndDrag();
+    board_ = board;
+    awaitingPick_ = true;
+    backdrop_ = Backdrop::Plain;
+    Tell().BoardChanged();
+    Tell().SettingsChanged();
+    CheckFinished();
+}
+
+void Game::Redraw() {
+    EndDrag();
+    // Drawing every piece again puts them all down, a selected one too; a
+    // finished board shows the whole picture instead, and keeps what it had.
+    if (!IsFinished()) awaitingPick_ = true;
+    Tell().BoardChanged();
+}
+
+// ---- Moving pieces ----------------------------------------------------------
+
+TakeResult Game::Take(Integer cell) {
+    if (IsFinished() || !board_.IsCell(cell)) return TakeResult::Nothing;
+    if (mode_ == PlayMode::Drag) {
+        dragging_ = true;
+        fromCell_ = cell;
+        fromPiece_ = board_.PieceIn(cell);
+        ShowFloatingPiece(true);
+        return TakeResult::Lifted;
+    }
+    // A drag left over from Drag Mode must not outlive a change made here.
+    PutBackLiftedPiece();
+    if (awaitingPick_) {
+        fromCell_ = cell;
+        fromPiece_ = board_.PieceIn(cell);
+        ShowFloatingPiece(false);
+        awaitingPick_ = false;
+        return TakeResult::Selected;
+    }
+    if (cell == fromCell_) {
+        HideFloatingPiece();
+        awaitingPick_ = true;
+        return TakeResult::Cancelled;
+    }
+    Move move;
+    ExchangeWith(cell, move);
+    HideFloatingPiece();
+    FinishMove(move);
+    return TakeResult::Swapped;
+}
+
+Move Game::Drop(Integer cell) {
+    if (!CarryingPiece() || !board_.IsCell(cell)) return {};
+    if (!LiftStillHolds()) {
+        PutBackLiftedPiece();
+        return {};
+    }
+    Move move;
+    ExchangeWith(cell, move);
+    FinishMove(move);
+    HideFloatingPiece();
+    dragging_ = false;
+    return move;
+}
+
+void Game::ClickFloatingPiece() {
+    if (mode_ != PlayMode::Swap) return;
+    HideFloatingPiece();
+    awaitingPick_ = true;
+}
+
+Move Game::SendHome(Integer cell) {
+    if (IsFinished() || !board_.IsCell(cell)) return {};
+    PutBackLiftedPiece();  // the lifted piece may be about to move
+    Move move;
+    fromCell_ = cell;
+    fromPiece_ = board_.PieceIn(cell);
+    ExchangeWith(fromPiece_, move);  // the piece's own cell
+    FinishMove(move);
+    return move;
+}
+
+Move Game::Fetch(Integer cell) {
+    if (IsFinished() || !board_.IsCell(cell)) return {};
+    PutBackLiftedPiece();
+    Move move;
+    fromCell_ = cell;
+    fromPiece_ = board_.PieceIn(cell);
+    ExchangeWith(board_.CellOf(cell), move);  // where the cell's own piece lies
+    FinishMove(move);
+    return move;
+}
+
+Move Game::SendHomeAndFetch(Integer cell) {
+    if (IsFinished() || !board_.IsCell(cell)) return {};
+    PutBackLiftedPiece();
+    Move move;
+    fromCell_ = cell;
+    fromPiece_ = board_.PieceIn(cell);
+    // First the fetch: the clicked cell takes its own piece, and its old piece
+    // goes where that one lay; from there it is sent home.
+    const Integer other = board_.CellOf(cell);
+    ExchangeWith(other, move);
+    fromCell_ = other;
+    fromPiece_ = board_.PieceIn(other);
+    ExchangeWith(fromPiece_, move);
+    FinishMove(move);
+    return move;
+}
+
+void Game::ExchangeWith(Integer to, Move& move) {
+    const Integer from = fromCell_;
+    board_.Exchange(from, to);
+    move.exchanges.push_back({from, to});
+    awaitingPick_ = true;  // a change to the board ends a selection
+    Tell().CellsChanged({to, from});
+}
+
+void Game::FinishMove(const Move& move) {
+    lastMove_ = move;
+    CheckFinished();
+}
+
+bool Game::LiftStillHolds() const {
+    return board_.IsCell(fromCell_) && board_.PieceIn(fromCell_) == fromPiece_;
+}
+
+void Game::PutBackLiftedPiece() {
+    if (!dragging_) return;
+    if (board_.IsCell(fromCell_)) {
+        awaitingPick_ = true;
+        Tell().CellsChanged({fromCell_});
+    }
+    EndDrag();
+}
+
+void Game::EndDrag() {
+    if (!dragging_) return;
+    dragging_ = false;
+    HideFloatingPiece();
+}
+
+void Game::ShowFloatingPiece(bool lifted) {
+    floatingUp_ = true;
+    Tell().FloatingPieceShown(fromPiece_, fromCell_, lifted);
+}
+
+void Game::HideFloatingPiece() {
+    if (!floatingUp_) return;
+    floatingUp_ = false;
+    Tell().FloatingPieceHidden();
+}
+
+// ---- Settings ---------------------------------------------------------------
+
+void Game::SwitchMode() {
+    mode_ = mode_ == PlayMode::Drag ? PlayMode::Swap : PlayMode::Drag;
+    Tell().SettingsChanged();
+    HideFloatingPiece();
+}
+
+void Game::ToggleCount() {
+    showCount_ = !showCount_;
+    Tell().SettingsChanged();
+    ReportProgress();
+}
+
+// ---- Progress and completion ------------------------------------------------
+
+void Game::ReportProgress() {
+    note_ = ProgressNote::Progress;
+    question_ = Question::None;
+    Tell().StatusChanged();
+}
+
+void Game::CheckFinished() {
+    ReportProgress();
+    if (!IsFinished()) return;
+    EndDrag();
+    Tell().BoardChanged();
+    backdrop_ = Backdrop::Finished;
+    question_ = Question::AnotherPuzzle;
+    Tell().StatusChanged();
+    Tell().Chime();
+}
+
+AnswerResult Game::Answer(bool yes) {
+    switch (question_) {
+        case Question::None: return AnswerResult::Nothing;
+        case Question::AnotherPuzzle:
+            if (!yes) return AnswerResult::EndProgram;
+            question_ = Question::SamePicture;
+            backdrop_ = Backdrop::SamePicture;
+            Tell().StatusChanged();
+            Tell().Chime();
+            return AnswerResult::Nothing;
+        case Question::SamePicture:
+            if (yes) {
+                Deal();
+                return AnswerResult::Nothing;
+            }
+            note_ = ProgressNote::ChooseAnotherPicture;
+            question_ = Question::None;
+            Tell().StatusChanged();
+            return AnswerResult::ChooseAnotherPicture;
+    }
+    return AnswerResult::Nothing;
+}
+
+GameObserver& Game::Tell() const { return observer_ ? *observer_ : nobody; }
+
+}  // namespace game

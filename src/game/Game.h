@@ -1,0 +1,165 @@
+#pragma once
+
+#include <string>
+
+#include "game/Board.h"
+#include "game/GameObserver.h"
+#include "game/Move.h"
+#include "game/Random.h"
+
+namespace game {
+
+// How the player moves pieces with a plain click: Drag Mode carries a piece to
+// another cell, Swap Mode clicks a piece and then the cell where it should go.
+enum class PlayMode { Drag, Swap };
+
+// The question on the question bar once a puzzle is finished.
+enum class Question { None, AnotherPuzzle, SamePicture };
+
+// What the progress line says while no question is up.
+enum class ProgressNote {
+    Progress,              // the greeting, or the count of pieces out of place
+    Donation,              // the donation line, after Condition > Unscrambled
+    ChooseAnotherPicture,  // after the player declined the same picture again
+};
+
+// The window's colour: plain while playing, black once a puzzle is finished,
+// blue while the player is asked about the same picture.
+enum class Backdrop { Plain, Finished, SamePicture };
+
+// What the player's click on a cell did.
+enum class TakeResult { Nothing, Lifted, Selected, Cancelled, Swapped };
+
+// What an answer on the question bar asks of the program.
+enum class AnswerResult { Nothing, EndProgram, ChooseAnotherPicture };
+
+// The game: the picture in play, the board, the piece in the player's hand, and
+// the completion questions. Everything changes through the operations below,
+// named as the player would name them; each one tells the observer what to
+// show anew. A finished board (every piece home) takes no moves.
+//
+// The piece in hand: in Drag Mode a piece is lifted from its cell and shown
+// floating until it is dropped; in Swap Mode one piece is selected (shown
+// floating over its own cell) until the next click. Every change to the board
+// ends a selection, and every new deal or picture ends a drag.
+class Game {
+public:
+    explicit Game(RandomSource& random);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The one who shows the game; may be none.
+    void SetObserver(GameObserver* observer) { observer_ = observer; }
+
+    // ---- What is in play
+    const std::string& PictureName() const { return pictureName_; }  // as in the caption
+    const std::string& PicturePath() const { return picturePath_; }  // the file it came from
+    const Board& Pieces() const { return board_; }
+    Integer PiecesPerSide() const { return board_.PiecesPerSide(); }
+    Integer OutOfPlace() const { return board_.OutOfPlace(); }
+    bool IsFinished() const { return board_.IsSolved(); }
+    PlayMode Mode() const { return mode_; }
+    bool ShowsCount() const { return showCount_; }  // Status > Show
+    Question AskedQuestion() const { return question_; }
+    ProgressNote Note() const { return note_; }
+    Backdrop Background() const { return backdrop_; }
+
+    // ---- The piece in hand
+    // A piece lifted in Drag Mode, not yet dropped (it may be hidden, after a
+    // switch to Swap Mode, and still be dropped later).
+    bool Dragging() const { return dragging_; }
+    Integer LiftedCell() const { return dragging_ ? fromCell_ : Integer{0}; }
+    // A piece selected in Swap Mode, waiting for the cell it should go to.
+    bool HasSelection() const { return !awaitingPick_; }
+    Integer SelectedCell() const { return awaitingPick_ ? Integer{0} : fromCell_; }
+    // Whether the floating piece is up (over its cell, or following the pointer).
+    bool FloatingPieceUp() const { return floatingUp_; }
+    // Whether pointer moves and a release now carry a lifted piece.
+    bool CarryingPiece() const { return dragging_ && mode_ == PlayMode::Drag && !IsFinished(); }
+    // The last move made by a drop, a swap or an assist.
+    const Move& LastMove() const { return lastMove_; }
+
+    // ---- Starting a puzzle
+    // A new picture, dealt with the same pieces per side.
+    void UsePicture(std::string name, std::string path);
+    // A new deal with this many pieces per side (2..12).
+    void ChoosePiecesPerSide(Integer piecesPerSide);
+    // A new deal of the same picture and pieces (Condition > Scrambled).
+    void Scramble();
+    // Every piece home, the whole picture shown (Condition > Unscrambled).
+    void ShowFinishedPicture();
+    // A saved game: its picture, and its pieces where they lay.
+    void Restore(std::string name, std::string path, const Board& board);
+    // The board is about to be drawn again from scratch (at another size): a
+    // lifted piece is let go without a drop, and on an open board a selection
+    // ends.
+    void Redraw();
+
+    // ---- Moving pieces
+    // The player takes the piece in `cell` (a plain left click): Drag Mode
+    // lifts it; Swap Mode selects it, or swaps it with the selected piece, or
+    // cancels the selection when it is the selected cell.
+    TakeResult Take(Integer cell);
+    // The lifted piece is put down in `cell`, whose piece goes to the lifted
+    // piece's cell.
+    Move Drop(Integer cell);
+    // A click on the floating piece: in Swap Mode it cancels the selection.
+    void ClickFloatingPiece();
+    // The placement assists: the piece in `cell` goes home; the cell's own
+    // piece comes to it; or both at once.
+    Move SendHome(Integer cell);
+    Move Fetch(Integer cell);
+    Move SendHomeAndFetch(Integer cell);
+
+    // ---- Settings
+    // Drag Mode to Swap Mode and back; the floating piece is put out of sight
+    // (a selection or a drag goes on).
+    void SwitchMode();
+    // Shows or hides the count of pieces out of place on the progress line.
+    void ToggleCount();
+
+    // ---- The question bar
+    AnswerResult Answer(bool yes);
+
+private:
+    // The observer, or one that shows nothing.
+    GameObserver& Tell() const;
+    void Deal();
+    // Puts the held piece into `to` and `to`'s piece where the held piece lay.
+    void ExchangeWith(Integer to, Move& move);
+    void FinishMove(const Move& move);
+    // Whether the lifted piece still lies where it was lifted from.
+    bool LiftStillHolds() const;
+    // A lifted piece goes back to its cell, unmoved.
+    void PutBackLiftedPiece();
+    void EndDrag();
+    void ShowFloatingPiece(bool lifted);
+    void HideFloatingPiece();
+    void ReportProgress();
+    // After every move: when nothing is out of place, the finished picture, the
+    // first question and the sound.
+    void CheckFinished();
+
+    RandomSource& random_;
+    GameObserver* observer_ = nullptr;
+
+    std::string pictureName_;
+    std::string picturePath_;
+    Board board_;
+    PlayMode mode_ = PlayMode::Drag;
+    bool showCount_ = false;
+
+    // The piece in hand: the cell and piece lifted or selected last.
+    Integer fromCell_ = 0;
+    Integer fromPiece_ = 0;
+    bool dragging_ = false;
+    bool awaitingPick_ = true;  // Swap Mode's next click selects
+    bool floatingUp_ = false;
+    Move lastMove_;
+
+    Question question_ = Question::None;
+    ProgressNote note_ = ProgressNote::Progress;
+    Backdrop backdrop_ = Backdrop::Plain;
+};
+
+}  // namespace game

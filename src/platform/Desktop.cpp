@@ -1,0 +1,22 @@
+#include "platform/Desktop.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "platform/Twips.h"
+
+namespace platform {
+
+QSizeF QtDesktop::ScreenSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize pixels = screen ? screen->size() : QSize(1024, 768);
+    return {PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height())};
+}
+
+QString QtDesktop::ProgramFolder() const { return QCoreApplication::applicationDirPath(); }
+
+void QtDesktop::Chime() { QApplication::beep(); }
+
+void QtDesktop::EndProgram() { QCoreApplication::exit(0); }
+
+}  // namespace platform

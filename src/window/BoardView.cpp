@@ -1,0 +1,141 @@
+#include "window/BoardView.h"
+
+#include "files/SourcePicture.h"
+#include "game/Controls.h"
+#include "game/Game.h"
+#include "platform/PictureBox.h"
+#include "window/rules/Layout.h"
+
+namespace window {
+namespace {
+const QColor BoardColour(64, 0, 64);
+}  // namespace
+
+BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePicture& picture)
+    : QObject(parent), game_(game), picture_(picture) {
+    board_ = new platform::PictureBox(parent);
+    board_->setObjectName(QStringLiteral("board"));
+    board_->SetBackColor(BoardColour);
+    board_->setMouseTracking(true);
+    board_->Move(BoardLeft, BoardTop);
+    board_->Cls();
+
+    floating_ = new platform::PictureBox(parent);
+    floating_->setObjectName(QStringLiteral("floatingPiece"));
+    floating_->SetVisible(false);
+    floating_->raise();
+
+    connect(board_, &platform::PictureBox::MouseDown, this,
+            [this](int button, int keys, float x, float y) { PressOnBoard(button, keys, x, y); });
+    connect(board_, &platform::PictureBox::MouseMove, this,
+            [this](int buttons, int, float x, float y) { MoveOnBoard(buttons, x, y); });
+    connect(board_, &platform::PictureBox::MouseUp, this,
+            [this](int button, int, float, float) { ReleaseOnBoard(button); });
+    connect(floating_, &platform::PictureBox::MouseDown, this, [this] { game_.ClickFloatingPiece(); });
+}
+
+game::Rect BoardView::CellRect(int cell) const {
+    return game::CellRect(cell, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight());
+}
+
+game::Rect BoardView::PieceRect(int cell) const {
+    return game::Inset(CellRect(cell), game::PieceInset);
+}
+
+// ---- Showing the game -------------------------------------------------------
+
+void BoardView::DrawWholeBoard() {
+    // The floating piece is one cell of the board.
+    const float sos = game_.PiecesPerSide();
+    floating_->SetSize(board_->ScaleWidth() / sos, board_->ScaleHeight() / sos);
+    if (game_.IsFinished()) {
+        // The whole picture over the whole board, with no frames between the
+        // pieces. Inner sizes on both sides: the picture lands exactly where its
+        // pieces lay, and at any scale it covers the board to its edges.
+        board_->PaintPicture(picture_.Image(), 0, 0, board_->ScaleWidth(), board_->ScaleHeight(), 0,
+                             0, picture_.Width(), picture_.Height());
+        return;
+    }
+    board_->Cls();
+    const game::Board& pieces = game_.Pieces();
+    for (game::Integer cell = 1; cell <= pieces.CellCount(); ++cell) DrawPiece(pieces.PieceIn(cell), cell);
+}
+
+void BoardView::DrawCells(const std::vector<game::Integer>& cells) {
+    for (const game::Integer cell : cells) DrawPiece(game_.Pieces().PieceIn(cell), cell);
+}
+
+void BoardView::DrawPiece(game::Integer piece, game::Integer cell) {
+    const int sos = game_.PiecesPerSide();
+    const game::Rect src = game::Inset(
+        game::PiecePart(piece, sos, picture_.Width(), picture_.Height()), game::PieceInset);
+    const game::Rect dst = PieceRect(cell);
+    board_->PaintPicture(picture_.Image(), static_cast<float>(dst.x), static_cast<float>(dst.y),
+                         static_cast<float>(dst.w), static_cast<float>(dst.h),
+                         static_cast<float>(src.x), static_cast<float>(src.y),
+                         static_cast<float>(src.w), static_cast<float>(src.h));
+}
+
+void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool lifted) {
+    const int sos = game_.PiecesPerSide();
+    // The copy starts at the corner of the piece's part of the picture and
+    // spans a piece's drawn size.
+    const game::Rect part = game::PiecePart(piece, sos, picture_.Width(), picture_.Height());
+    const game::Rect src = game::Inset(part, game::PieceInset);
+    const game::Rect size = PieceRect(cell);
+    floating_->PaintPicture(picture_.Image(), 0, 0, static_cast<float>(size.w),
+                            static_cast<float>(size.h), static_cast<float>(part.x),
+                            static_cast<float>(part.y), static_cast<float>(src.w),
+                            static_cast<float>(src.h));
+    const game::Rect at = CellRect(cell);
+    floating_->Move(board_->Left() + static_cast<float>(at.x), board_->Top() + static_cast<float>(at.y));
+    floating_->SetVisible(true);
+    if (!lifted) return;
+    // Read back, so that the offset holds whatever the box did to the position.
+    grabOffset_ = {floating_->Left() - board_->Left(), floating_->Top() - board_->Top()};
+    // The vacated cell shows as a black hole until the drop repaints it.
+    const auto left = static_cast<float>(at.x), top = static_cast<float>(at.y);
+    board_->Line(left, top, left + static_cast<float>(size.w), top + static_cast<float>(size.h),
+                 Qt::black, platform::PictureBox::LineShape::FilledBox);
+}
+
+void BoardView::HideFloatingPiece() { floating_->SetVisible(false); }
+
+// ---- The mouse on the board --------------------------------------------------
+
+Point BoardView::BoardCorner() const { return {board_->Left(), board_->Top()}; }
+
+void BoardView::PressOnBoard(int button, int keys, float x, float y) {
+    // The border around the board is not a cell of it.
+    if (!game::OnBoard(x, y, board_->ScaleWidth(), board_->ScaleHeight())) return;
+    const auto cell = static_cast<game::Integer>(
+        game::CellAt(x, y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight()));
+    switch (game::ActionForPress(button, keys)) {
+        case game::BoardAction::Nothing: break;
+        case game::BoardAction::Take:
+            if (game_.Take(cell) == game::TakeResult::Lifted) press_ = {x, y};
+            break;
+        case game::BoardAction::SendHome: game_.SendHome(cell); break;
+        case game::BoardAction::Fetch: game_.Fetch(cell); break;
+        case game::BoardAction::SendHomeAndFetch: game_.SendHomeAndFetch(cell); break;
+    }
+}
+
+void BoardView::MoveOnBoard(int buttons, float x, float y) {
+    if (!game_.CarryingPiece() || !game::CarriesDrag(buttons)) return;
+    // The floating piece follows even while it is out of sight (after a switch
+    // to Swap Mode), so that a later drop lands where the pointer is.
+    if (const auto to = FollowPosition(BoardCorner(), {x, y}, press_, grabOffset_))
+        floating_->Move(to->x, to->y);
+}
+
+void BoardView::ReleaseOnBoard(int button) {
+    if (!game_.CarryingPiece() || !game::CarriesDrag(button)) return;
+    // The piece lands in the cell under its middle, or the nearest one.
+    const game::Rect size = PieceRect(game_.LiftedCell());
+    const Point centre = FloatingCentre({floating_->Left(), floating_->Top()}, BoardCorner(), size.w, size.h);
+    game_.Drop(static_cast<game::Integer>(game::CellAt(
+        centre.x, centre.y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight())));
+}
+
+}  // namespace window

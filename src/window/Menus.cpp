@@ -1,0 +1,68 @@
+#include "window/Menus.h"
+
+#include <QMenuBar>
+
+#include "game/Game.h"
+
+namespace window {
+namespace {
+
+platform::MenuItem* Item(QMenu* menu, const char* caption, int index = 0) {
+    return new platform::MenuItem(menu->addAction(QString::fromUtf8(caption)), index);
+}
+
+// A command that never carries a mark.
+platform::MenuItem* Command(QMenu* menu, const char* caption) {
+    platform::MenuItem* item = Item(menu, caption);
+    item->Action()->setCheckable(false);
+    return item;
+}
+
+}  // namespace
+
+Menus::Menus(QMenuBar* bar) {
+    fileMenu = bar->addMenu(QStringLiteral("&File"));
+    loadPicture = Command(fileMenu, "&Load Picture");
+    fileMenu->addSeparator();
+    save = Command(fileMenu, "&Save");
+    restore = Command(fileMenu, "&Restore");
+    fileMenu->addSeparator();
+    print = Command(fileMenu, "&Print");
+    fileMenu->addSeparator();
+    exit = Command(fileMenu, "E&xit");
+
+    scaleMenu = bar->addMenu(QStringLiteral("&Scale"));
+    normalScale = Item(scaleMenu, "&Normal", 1);
+    fitScreen = Item(scaleMenu, "&Fit Screen", 2);
+
+    conditionMenu = bar->addMenu(QStringLiteral("&Condition"));
+    scrambled = Item(conditionMenu, "&Scrambled ");
+    unscrambled = Item(conditionMenu, "&Unscrambled ");
+
+    piecesMenu = bar->addMenu(QStringLiteral("&Pieces"));
+    for (int n = game::FewestPiecesPerSide; n <= game::MostPiecesPerSide; ++n) {
+        const QString caption = QStringLiteral("%1 x %1  (%2 pieces)").arg(n).arg(n * n);
+        piecesPerSide[static_cast<std::size_t>(n)] = new platform::MenuItem(piecesMenu->addAction(caption), n);
+    }
+
+    modeMenu = bar->addMenu(QStringLiteral("&Mode"));
+    dragMode = Item(modeMenu, "&Drag Mode");
+    swapMode = Item(modeMenu, "&Swap Mode");
+
+    statusMenu = bar->addMenu(QStringLiteral("S&tatus"));
+    showCount = Item(statusMenu, "&Show");
+}
+
+void Menus::ShowMarks(const game::Game& game, bool normal) {
+    normalScale->SetChecked(normal);
+    fitScreen->SetChecked(!normal);
+    scrambled->SetChecked(!game.IsFinished());
+    unscrambled->SetChecked(game.IsFinished());
+    for (int n = game::FewestPiecesPerSide; n <= game::MostPiecesPerSide; ++n)
+        piecesPerSide[static_cast<std::size_t>(n)]->SetChecked(n == game.PiecesPerSide());
+    dragMode->SetChecked(game.Mode() == game::PlayMode::Drag);
+    swapMode->SetChecked(game.Mode() == game::PlayMode::Swap);
+    showCount->SetChecked(game.ShowsCount());
+}
+
+}  // namespace window

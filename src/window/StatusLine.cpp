@@ -1,0 +1,78 @@
+#include "window/StatusLine.h"
+
+#include <cmath>
+
+#include "game/Texts.h"
+#include "platform/StatusBar.h"
+
+namespace window {
+namespace {
+
+constexpr float BarHeight = 495;  // twips
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+StatusLine::StatusLine(QWidget* parent, game::Game& game, QString contactLine,
+                       std::function<void(game::AnswerResult)> answered)
+    : QObject(parent), game_(game), contactLine_(std::move(contactLine)), answered_(std::move(answered)) {
+    progress_ = new platform::StatusBar(parent);
+    progress_->setObjectName(QStringLiteral("progressLine"));
+    progress_->AddPanel(QStringLiteral("Here's your puzzle!"), 6665);
+
+    question_ = new platform::StatusBar(parent);
+    question_->setObjectName(QStringLiteral("questionBar"));
+    question_->AddPanel(Text(game::AnotherPuzzleQuestion), 5430);
+    question_->AddPanel(Text(game::YesAnswer), 600);
+    question_->AddPanel(Text(game::NoAnswer), 600);
+    question_->setVisible(false);
+
+    connect(question_, &platform::StatusBar::PanelClick, this, &StatusLine::PanelClicked);
+}
+
+QString StatusLine::ProgressText() const {
+    switch (game_.Note()) {
+        case game::ProgressNote::Progress:
+            return Text(game::ProgressText(game_.ShowsCount(), game_.OutOfPlace()));
+        case game::ProgressNote::Donation: return Text(game::DonationPrefix) + contactLine_;
+        case game::ProgressNote::ChooseAnotherPicture: return Text(game::ChooseAnotherPicture);
+    }
+    return {};
+}
+
+void StatusLine::ShowStatus() {
+    const game::Question asked = game_.AskedQuestion();
+    if (asked == game::Question::None) {
+        question_->setVisible(false);
+        progress_->SetPanelText(1, ProgressText());
+        progress_->setVisible(true);
+    } else {
+        progress_->setVisible(false);
+        question_->SetPanelText(1, Text(asked == game::Question::AnotherPuzzle
+                                            ? game::AnotherPuzzleQuestion
+                                            : game::SamePictureQuestion));
+        question_->setVisible(true);
+    }
+    Arrange();
+}
+
+void StatusLine::Arrange() {
+    const int windowWidth = progress_->window()->width();
+    // The bar hangs from the top edge; the hidden one takes no room.
+    const int height = static_cast<int>(std::lround(BarHeight / 15));
+    int top = 0;
+    for (platform::StatusBar* bar : {progress_, question_}) {
+        if (bar->isHidden()) continue;
+        bar->setGeometry(0, top, windowWidth, height);
+        top += height;
+    }
+}
+
+void StatusLine::PanelClicked(int panel) {
+    // Yes says yes; No, and a click on the question itself, say no.
+    const bool yes = question_->Panels(panel).Text == Text(game::YesAnswer);
+    answered_(game_.Answer(yes));
+}
+
+}  // namespace window

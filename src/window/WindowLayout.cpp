@@ -1,0 +1,53 @@
+#include "window/WindowLayout.h"
+
+#include "files/SourcePicture.h"
+#include "platform/Desktop.h"
+#include "platform/Form.h"
+#include "platform/PictureBox.h"
+#include "window/BoardView.h"
+#include "window/StatusLine.h"
+#include "window/rules/Layout.h"
+
+namespace window {
+
+WindowLayout::WindowLayout(platform::Form& window, BoardView& board, StatusLine& status,
+                           const files::SourcePicture& picture, const platform::Desktop& desktop)
+    : window_(window), board_(board), status_(status), picture_(picture), desktop_(desktop) {}
+
+void WindowLayout::LayOut(int piecesPerSide) {
+    if (window_.Minimized()) return;
+    const QSizeF screen = desktop_.ScreenSize();
+    LayoutInput in;
+    // The picture is measured with the frame a box would put round it.
+    in.pictureWidth = picture_.Width() + platform::PictureBox::BorderTwips;
+    in.pictureHeight = picture_.Height() + platform::PictureBox::BorderTwips;
+    in.normalScale = normalScale_;
+    in.screenWidth = static_cast<game::Single>(screen.width());
+    in.screenHeight = static_cast<game::Single>(screen.height());
+    in.boxBorder = platform::PictureBox::BorderTwips;
+    in.piecesPerSide = piecesPerSide;
+    const LayoutResult out = ComputeLayout(in);
+
+    scaleFactor_ = out.scaleFactor;
+    board_.Board()->SetSize(out.boardWidth, out.boardHeight);
+    board_.FloatingPiece()->SetSize(out.pieceWidth, out.pieceHeight);
+    window_.SetWidth(out.windowWidth);
+    window_.SetHeight(out.windowHeight);
+    board_.Board()->SetLeft(out.boardLeft);
+    status_.Arrange();
+}
+
+void WindowLayout::SwitchScale(int piecesPerSide) {
+    if (normalScale_) {
+        savedLeft_ = window_.Left();
+        savedTop_ = window_.Top();
+    }
+    normalScale_ = !normalScale_;
+    if (normalScale_)
+        window_.Move(savedLeft_, savedTop_);
+    else
+        window_.Move(0, 0);
+    LayOut(piecesPerSide);
+}
+
+}  // namespace window

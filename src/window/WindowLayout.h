@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/Numbers.h"
+
+namespace files {
+class SourcePicture;
+}
+namespace platform {
+class Desktop;
+class Form;
+}
+
+namespace window {
+
+class BoardView;
+class StatusLine;
+
+// Sizes the window and the board for the picture in play, at one of two
+// scales: Normal shows the picture at its own size; Fit Screen makes the window
+// as big as the screen allows and puts it in the screen's top-left corner.
+class WindowLayout {
+public:
+    WindowLayout(platform::Form& window, BoardView& board, StatusLine& status,
+                 const files::SourcePicture& picture, const platform::Desktop& desktop);
+
+    bool NormalScale() const { return normalScale_; }
+    // How much the picture is enlarged (or shrunk) on the board.
+    game::Single ScaleFactor() const { return scaleFactor_; }
+    // Where the window stood at Normal scale, to go back there from Fit Screen.
+    game::Single SavedLeft() const { return savedLeft_; }
+    game::Single SavedTop() const { return savedTop_; }
+
+    // The window, the board and the floating piece take their sizes for the
+    // picture, the scale and the screen. Nothing while the window is minimized.
+    void LayOut(int piecesPerSide);
+
+    // Either item of the Scale menu switches to the other scale: leaving Normal
+    // keeps the window's place, coming back puts the window there again.
+    void SwitchScale(int piecesPerSide);
+
+private:
+    platform::Form& window_;
+    BoardView& board_;
+    StatusLine& status_;
+    const files::SourcePicture& picture_;
+    const platform::Desktop& desktop_;
+
+    bool normalScale_ = true;
+    game::Single scaleFactor_ = 1;
+    game::Single savedLeft_ = 0;
+    game::Single savedTop_ = 0;
+};
+
+}  // namespace window
