@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "files/LoadPictureCommand.h"
-#include "platform/Environment.h"
+#include "support/TestDesktop.h"
 
 namespace bench {
 
@@ -43,9 +43,9 @@ std::unique_ptr<window::JigsawWindow> bigGame, loadedGame;
 std::unique_ptr<window::JigsawWindow> OpenAtFitScreen() {
     platform::Screen::OverrideForTesting(1920 * 15, 1080 * 15);
     auto w = std::make_unique<window::JigsawWindow>();
-    w->S.NormalScale = false;
-    w->mnuWhichScale[1]->SetChecked(false);
-    w->mnuWhichScale[2]->SetChecked(true);
+    w->Layout().NormalScale() = false;
+    w->Menu().normalScale->SetChecked(false);
+    w->Menu().fitScreen->SetChecked(true);
     w->show();
     Settle();
     return w;

@@ -12,7 +12,7 @@ void BM_Scramble(benchmark::State& state) {
     auto& w = bench::BigGame();
     const long resizes = platform::ScaledPictures::ResizeCount();
     for (auto _ : state) w.Scramble();
-    state.counters["board_px"] = w.Picture2->Image().width() * w.Picture2->Image().height();
+    state.counters["board_px"] = w.Board()->Image().width() * w.Board()->Image().height();
     state.counters["picture_resizes"] = double(platform::ScaledPictures::ResizeCount() - resizes);
 }
 BENCHMARK(BM_Scramble)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -26,7 +26,7 @@ BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime(
 // The yardstick: one copy of an image the size of the whole board onto it.
 void BM_CopyWholeBoardImage(benchmark::State& state) {
     auto& w = bench::BigGame();
-    QImage target = w.Picture2->Image();
+    QImage target = w.Board()->Image();
     const QImage copy = target.copy();
     for (auto _ : state) {
         QPainter p(&target);

@@ -7,13 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "board/rules/Geometry.h"
+#include "game/Geometry.h"
 
 namespace {
 
 // A point of the board's inner area (twips) in the board widget's own pixels.
 QPoint BoardPixel(const window::JigsawWindow& w, int cell) {
-    const board::Rect r = board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight());
+    const game::Rect r = game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
     return {platform::PictureBox::BorderPixels + (r.x + r.w / 2) / 15,
             platform::PictureBox::BorderPixels + (r.y + r.h / 2) / 15};
 }
@@ -32,24 +32,24 @@ void BM_DragMouseMove(benchmark::State& state) {
     w.Scramble();
     bench::Settle();
     const QPoint press = BoardPixel(w, 66);  // a cell in the middle of the board
-    Send(w.Picture2, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    Send(w.Board(), QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     bench::Settle();
-    const int draws = w.Picture2->DrawCount(), paints = w.Picture2->RepaintCount();
-    const qint64 pixels = w.Picture2->RepaintedPixels();
+    const int draws = w.Board()->DrawCount(), paints = w.Board()->RepaintCount();
+    const qint64 pixels = w.Board()->RepaintedPixels();
     long i = 0;
     for (auto _ : state) {
-        Send(w.Picture2, QEvent::MouseMove, Step(press, i++), Qt::NoButton, Qt::LeftButton);
+        Send(w.Board(), QEvent::MouseMove, Step(press, i++), Qt::NoButton, Qt::LeftButton);
         bench::Settle();
     }
     // The board's own image is never drawn on during the follow; Qt repaints
     // the strip of the board each move uncovers, from that image.
-    state.counters["board_draws"] = double(w.Picture2->DrawCount() - draws);
+    state.counters["board_draws"] = double(w.Board()->DrawCount() - draws);
     state.counters["board_paint_events"] =
-        benchmark::Counter(double(w.Picture2->RepaintCount() - paints), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(w.Board()->RepaintCount() - paints), benchmark::Counter::kAvgIterations);
     state.counters["board_px_repainted"] =
-        benchmark::Counter(double(w.Picture2->RepaintedPixels() - pixels), benchmark::Counter::kAvgIterations);
-    state.counters["piece_px"] = w.Picture3->width() * w.Picture3->height();
-    Send(w.Picture2, QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
+        benchmark::Counter(double(w.Board()->RepaintedPixels() - pixels), benchmark::Counter::kAvgIterations);
+    state.counters["piece_px"] = w.FloatingPiece()->width() * w.FloatingPiece()->height();
+    Send(w.Board(), QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
     bench::Settle();
 }
 BENCHMARK(BM_DragMouseMove)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
@@ -59,26 +59,26 @@ BENCHMARK(BM_DragMouseMove)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTim
 void BM_MoveBareWidget(benchmark::State& state) {
     auto& w = bench::BigGame();
     bench::Settle();
-    QWidget bare(w.Picture3->parentWidget());
+    QWidget bare(w.FloatingPiece()->parentWidget());
     // Where the floating piece lies when cell 66 is lifted.
-    const board::Rect r = board::BoardRect(66, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight());
-    const QPoint press = w.Picture2->mapToParent(
+    const game::Rect r = game::CellRect(66, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
+    const QPoint press = w.Board()->mapToParent(
         QPoint(platform::PictureBox::BorderPixels + r.x / 15, platform::PictureBox::BorderPixels + r.y / 15));
-    bare.setGeometry(QRect(press, w.Picture3->size()));
+    bare.setGeometry(QRect(press, w.FloatingPiece()->size()));
     bare.show();
     bare.raise();
     bench::Settle();
-    const int paints = w.Picture2->RepaintCount();
-    const qint64 pixels = w.Picture2->RepaintedPixels();
+    const int paints = w.Board()->RepaintCount();
+    const qint64 pixels = w.Board()->RepaintedPixels();
     long i = 0;
     for (auto _ : state) {
         bare.move(Step(press, i++));
         bench::Settle();
     }
     state.counters["board_paint_events"] =
-        benchmark::Counter(double(w.Picture2->RepaintCount() - paints), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(w.Board()->RepaintCount() - paints), benchmark::Counter::kAvgIterations);
     state.counters["board_px_repainted"] =
-        benchmark::Counter(double(w.Picture2->RepaintedPixels() - pixels), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(w.Board()->RepaintedPixels() - pixels), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MoveBareWidget)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 

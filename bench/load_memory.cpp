@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "files/LoadPictureCommand.h"
-#include "platform/Environment.h"
+#include "support/TestDesktop.h"
 #include "window/JigsawWindow.h"
 
 namespace {
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     } else {
         platform::Screen::OverrideForTesting(1920 * 15, 1080 * 15);
         window::JigsawWindow w;
-        w.S.NormalScale = false;
+        w.Layout().NormalScale() = false;
         w.LayoutWindow();
         w.SelectPieceCount(12);
         w.show();

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "platform/Environment.h"
+#include "support/TestDesktop.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -15,10 +15,10 @@ void BM_Restore(benchmark::State& state) {
     QTemporaryDir folder;  // where Jigsaw.cfg is kept
     platform::App::OverridePathForTesting(folder.path());
     w.Scramble();
-    w.mnuSave->Action()->trigger();
-    const auto board = w.S.Board;
-    for (auto _ : state) w.mnuRestore->Action()->trigger();
-    if (w.S.Board != board) state.SkipWithError("the saved board did not come back");
+    w.Menu().save->Action()->trigger();
+    const auto board = w.Game().Pieces().PieceInCell();
+    for (auto _ : state) w.Menu().restore->Action()->trigger();
+    if (w.Game().Pieces().PieceInCell() != board) state.SkipWithError("the saved board did not come back");
     platform::App::OverridePathForTesting(QString());
 }
 BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

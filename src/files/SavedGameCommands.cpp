@@ -9,6 +9,7 @@
 #include "files/SourcePicture.h"
 #include "game/Game.h"
 #include "game/Texts.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 
 namespace files {
@@ -47,12 +48,11 @@ void Tell(QWidget* owner, const char* message) {
 }  // namespace
 
 SavedGameCommands::SavedGameCommands(QWidget* messageOwner, game::Game& game,
-                                     SourcePicture& picture, QString programFolder)
-    : messageOwner_(messageOwner), game_(game), picture_(picture),
-      programFolder_(std::move(programFolder)) {}
+                                     SourcePicture& picture, const platform::Desktop& desktop)
+    : messageOwner_(messageOwner), game_(game), picture_(picture), desktop_(desktop) {}
 
 QString SavedGameCommands::FilePath() const {
-    return programFolder_ + QLatin1Char('/') +
+    return desktop_.ProgramFolder() + QLatin1Char('/') +
            QString::fromUtf8(SavedGameFileName.data(), static_cast<qsizetype>(SavedGameFileName.size()));
 }
 
@@ -92,7 +92,7 @@ std::optional<QImage> SavedGameCommands::PictureFor(const QString& path) const {
     // changed since: a large photograph is not decoded all over again.
     if (auto held = picture_.Recall(path)) return held;
     // A game saved with the built-in picture names a file that need not exist.
-    if (path == BuiltInPicturePath(programFolder_) && !QFileInfo::exists(path)) {
+    if (path == BuiltInPicturePath(desktop_.ProgramFolder()) && !QFileInfo::exists(path)) {
         QImage builtIn = BuiltInPicture();
         if (builtIn.isNull()) return std::nullopt;
         return builtIn;

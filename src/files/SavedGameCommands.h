@@ -12,6 +12,9 @@ class QWidget;
 namespace game {
 class Game;
 }
+namespace platform {
+class Desktop;
+}
 
 namespace files {
 
@@ -27,8 +30,9 @@ class SourcePicture;
 // over `messageOwner`.
 class SavedGameCommands {
 public:
+    // The file lies in the program's folder, as `desktop` tells it.
     SavedGameCommands(QWidget* messageOwner, game::Game& game, SourcePicture& picture,
-                      QString programFolder);
+                      const platform::Desktop& desktop);
 
     void Save();
     void Restore();
@@ -48,7 +52,7 @@ private:
     QWidget* messageOwner_;
     game::Game& game_;
     SourcePicture& picture_;
-    QString programFolder_;
+    const platform::Desktop& desktop_;
 };
 
 }  // namespace files

@@ -86,7 +86,6 @@ TakeResult Game::Take(Integer cell) {
     if (mode_ == PlayMode::Drag) {
         dragging_ = true;
         fromCell_ = cell;
-        fromPiece_ = board_.PieceIn(cell);
         ShowFloatingPiece(true);
         return TakeResult::Lifted;
     }
@@ -94,7 +93,6 @@ TakeResult Game::Take(Integer cell) {
     PutBackLiftedPiece();
     if (awaitingPick_) {
         fromCell_ = cell;
-        fromPiece_ = board_.PieceIn(cell);
         ShowFloatingPiece(false);
         awaitingPick_ = false;
         return TakeResult::Selected;
@@ -113,10 +111,6 @@ TakeResult Game::Take(Integer cell) {
 
 Move Game::Drop(Integer cell) {
     if (!CarryingPiece() || !board_.IsCell(cell)) return {};
-    if (!LiftStillHolds()) {
-        PutBackLiftedPiece();
-        return {};
-    }
     Move move;
     ExchangeWith(cell, move);
     FinishMove(move);
@@ -136,8 +130,7 @@ Move Game::SendHome(Integer cell) {
     PutBackLiftedPiece();  // the lifted piece may be about to move
     Move move;
     fromCell_ = cell;
-    fromPiece_ = board_.PieceIn(cell);
-    ExchangeWith(fromPiece_, move);  // the piece's own cell
+    ExchangeWith(board_.PieceIn(cell), move);  // the piece's own cell
     FinishMove(move);
     return move;
 }
@@ -147,7 +140,6 @@ Move Game::Fetch(Integer cell) {
     PutBackLiftedPiece();
     Move move;
     fromCell_ = cell;
-    fromPiece_ = board_.PieceIn(cell);
     ExchangeWith(board_.CellOf(cell), move);  // where the cell's own piece lies
     FinishMove(move);
     return move;
@@ -158,14 +150,12 @@ Move Game::SendHomeAndFetch(Integer cell) {
     PutBackLiftedPiece();
     Move move;
     fromCell_ = cell;
-    fromPiece_ = board_.PieceIn(cell);
     // First the fetch: the clicked cell takes its own piece, and its old piece
     // goes where that one lay; from there it is sent home.
     const Integer other = board_.CellOf(cell);
     ExchangeWith(other, move);
     fromCell_ = other;
-    fromPiece_ = board_.PieceIn(other);
-    ExchangeWith(fromPiece_, move);
+    ExchangeWith(board_.PieceIn(other), move);
     FinishMove(move);
     return move;
 }
@@ -181,10 +171,6 @@ void Game::ExchangeWith(Integer to, Move& move) {
 void Game::FinishMove(const Move& move) {
     lastMove_ = move;
     CheckFinished();
-}
-
-bool Game::LiftStillHolds() const {
-    return board_.IsCell(fromCell_) && board_.PieceIn(fromCell_) == fromPiece_;
 }
 
 void Game::PutBackLiftedPiece() {
@@ -204,7 +190,7 @@ void Game::EndDrag() {
 
 void Game::ShowFloatingPiece(bool lifted) {
     floatingUp_ = true;
-    Tell().FloatingPieceShown(fromPiece_, fromCell_, lifted);
+    Tell().FloatingPieceShown(board_.PieceIn(fromCell_), fromCell_, lifted);
 }
 
 void Game::HideFloatingPiece() {

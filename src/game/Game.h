@@ -100,8 +100,8 @@ public:
     // lifts it; Swap Mode selects it, or swaps it with the selected piece, or
     // cancels the selection when it is the selected cell.
     TakeResult Take(Integer cell);
-    // The lifted piece is put down in `cell`, whose piece goes to the lifted
-    // piece's cell.
+    // The lifted piece is put down in `cell`, whose piece goes to the cell the
+    // lifted one came from.
     Move Drop(Integer cell);
     // A click on the floating piece: in Swap Mode it cancels the selection.
     void ClickFloatingPiece();
@@ -128,8 +128,6 @@ private:
     // Puts the held piece into `to` and `to`'s piece where the held piece lay.
     void ExchangeWith(Integer to, Move& move);
     void FinishMove(const Move& move);
-    // Whether the lifted piece still lies where it was lifted from.
-    bool LiftStillHolds() const;
     // A lifted piece goes back to its cell, unmoved.
     void PutBackLiftedPiece();
     void EndDrag();
@@ -149,9 +147,10 @@ private:
     PlayMode mode_ = PlayMode::Drag;
     bool showCount_ = false;
 
-    // The piece in hand: the cell and piece lifted or selected last.
+    // The piece in hand: the cell lifted or selected last. Whatever changes the
+    // board first puts a lifted piece down and ends a selection, so the piece
+    // in hand always still lies in this cell.
     Integer fromCell_ = 0;
-    Integer fromPiece_ = 0;
     bool dragging_ = false;
     bool awaitingPick_ = true;  // Swap Mode's next click selects
     bool floatingUp_ = false;

@@ -37,6 +37,8 @@ public:
     game::Rect CellRect(int cell) const;
     // The piece as drawn inside its cell, a margin of board colour around it.
     game::Rect PieceRect(int cell) const;
+    // Where the floating piece lay from the board's corner when it was lifted.
+    Point GrabOffset() const { return grabOffset_; }
 
     // ---- Showing the game
     // Every cell from the game, or the whole picture once the game is finished.

@@ -24,7 +24,7 @@ JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& rando
     menus_ = std::make_unique<Menus>(menuBar());
     layout_ = std::make_unique<WindowLayout>(*this, *board_, *status_, picture_, desktop_);
     loadPicture_ = std::make_unique<files::LoadPictureCommand>(this, game_, picture_);
-    savedGame_ = std::make_unique<files::SavedGameCommands>(this, game_, picture_, desktop_.ProgramFolder());
+    savedGame_ = std::make_unique<files::SavedGameCommands>(this, game_, picture_, desktop_);
     print_ = std::make_unique<files::PrintCommand>(this, picture_, game_);
     ConnectMenus();
 

@@ -36,11 +36,17 @@ public:
     const game::Game& Game() const { return game_; }
     game::Game& Game() { return game_; }
     const files::SourcePicture& Picture() const { return picture_; }
-    const BoardView& Board() const { return *board_; }
-    const StatusLine& Status() const { return *status_; }
-    const WindowLayout& Layout() const { return *layout_; }
+    files::SourcePicture& Picture() { return picture_; }
     const Menus& Menu() const { return *menus_; }
-    const files::PrintCommand& PrintPicture() const { return *print_; }
+    const WindowLayout& Layout() const { return *layout_; }
+    const BoardView& View() const { return *board_; }
+    const files::PrintCommand& Printing() const { return *print_; }
+
+    // The parts the player sees and clicks.
+    platform::PictureBox* Board() const { return board_->Board(); }
+    platform::PictureBox* FloatingPiece() const { return board_->FloatingPiece(); }
+    platform::StatusBar* ProgressLine() const { return status_->ProgressLine(); }
+    platform::StatusBar* QuestionBar() const { return status_->QuestionBar(); }
 
 private:
     void ConnectMenus();

@@ -12,17 +12,35 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "platform/Environment.h"
+#include "game/Random.h"
+#include "platform/Desktop.h"
 #include "window/JigsawWindow.h"
+
+namespace {
+// The real desktop, with the given folder standing for the program's own.
+class DesktopInFolder final : public platform::Desktop {
+public:
+    explicit DesktopInFolder(QString folder) : folder_(std::move(folder)) {}
+    QSizeF ScreenSize() const override { return real_.ScreenSize(); }
+    QString ProgramFolder() const override { return folder_; }
+    void Chime() override {}
+    void EndProgram() override {}
+
+private:
+    platform::QtDesktop real_;
+    QString folder_;
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     alarm(60);  // should the Save hang instead (a message box nobody answers), end anyway
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::App::OverridePathForTesting(QString::fromLocal8Bit(argv[1]));
-    window::JigsawWindow w;
-    w.mnuSetSOS[12]->Action()->trigger();
+    DesktopInFolder desktop(QString::fromLocal8Bit(argv[1]));
+    game::Random deals;
+    window::JigsawWindow w(desktop, deals);
+    w.Menu().piecesPerSide[12]->Action()->trigger();
 
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
@@ -31,6 +49,6 @@ int main(int argc, char** argv) {
     const rlimit fileSize{bytes, bytes};
     if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 3;
 
-    w.mnuSave->Action()->trigger();
+    w.Menu().save->Action()->trigger();
     return 0;
 }

@@ -162,12 +162,12 @@ void ExpectPlaced(const QImage& page, const QRectF& expected) {
 
 // What the game shows, to see that printing changes none of it.
 struct GameView {
-    std::vector<board::Integer> board;
+    std::vector<game::Integer> board;
     QString caption;
     QImage boardImage;
     bool operator==(const GameView&) const = default;
 };
-GameView View(const window::JigsawWindow& w) { return {w.S.Board, w.Caption(), driver::BoardImage(w)}; }
+GameView View(const window::JigsawWindow& w) { return {w.Game().Pieces().PieceInCell(), w.Caption(), driver::BoardImage(w)}; }
 
 // Fails the test if a message box comes up, answering it so the test goes on.
 void NoMessageExpected() {
@@ -183,15 +183,15 @@ TEST(ThroughPrintServer, WidePictureTurnsThePageAndStaysTurnedForTheNextPrint) {
     QTemporaryDir scratch;
     auto w = driver::OpenGame();
     // 6000 x 4110 twips inside the box, 6060 x 4170 outside.
-    w->Picture1->SetPicture(MarkedPicture(400, 274));
-    ASSERT_EQ(w->Picture1->ScaleWidth(), 6000);
+    w->Picture().Replace(MarkedPicture(400, 274));
+    ASSERT_EQ(w->Picture().Width(), 6000);
     const GameView before = View(*w);
 
     // First print: the printer starts upright; the page is measured before it is
     // turned, and the picture is shrunk where the margin would push it off.
     QStringList jobs = Jobs();
     NoMessageExpected();
-    driver::Choose(w->mnuPrint);
+    driver::Choose(w->Menu().print);
     PrintedPage printed = Inspect(WaitForNewJob(jobs), scratch);
     EXPECT_EQ(printed.pages, 1);
     QImage page = LaidOutPage(printed.image);
@@ -204,7 +204,7 @@ TEST(ThroughPrintServer, WidePictureTurnsThePageAndStaysTurnedForTheNextPrint) {
     // turned page and the picture comes out smaller.
     jobs = Jobs();
     NoMessageExpected();
-    driver::Choose(w->mnuPrint);
+    driver::Choose(w->Menu().print);
     printed = Inspect(WaitForNewJob(jobs), scratch);
     EXPECT_EQ(printed.pages, 1);
     page = LaidOutPage(printed.image);
@@ -219,13 +219,12 @@ TEST(ThroughPrintServer, WidePictureTurnsThePageAndStaysTurnedForTheNextPrint) {
 TEST(ThroughPrintServer, TallPicturePrintsUprightAndWholeWhileTheBoardIsScrambled) {
     QTemporaryDir scratch;
     auto w = driver::OpenGame();
-    w->Picture1->SetPicture(MarkedPicture(274, 400));
-    w->SelectPieceCount(3);  // deal the new picture onto the board
+    driver::PutPictureInPlay(*w, MarkedPicture(274, 400));  // dealt onto the board
     ASSERT_GT(driver::CountOutOfPlace(*w), 0);
 
     const QStringList jobs = Jobs();
     NoMessageExpected();
-    driver::Choose(w->mnuPrint);
+    driver::Choose(w->Menu().print);
     const PrintedPage printed = Inspect(WaitForNewJob(jobs), scratch);
     EXPECT_EQ(printed.pages, 1);
     EXPECT_LT(printed.image.width(), printed.image.height()) << "a tall picture prints upright";
@@ -244,7 +243,7 @@ TEST(StoppedPrinter, PlayerIsToldAndNothingIsPrinted) {
         EXPECT_EQ(modal->windowTitle(), "Jigsaw");
         driver::PressOk(modal);
     });
-    driver::Choose(w->mnuPrint);
+    driver::Choose(w->Menu().print);
     EXPECT_TRUE(text.contains("The picture could not be printed.")) << text.toStdString();
     EXPECT_TRUE(text.contains("JigsawStopped") && text.contains("stopped")) << text.toStdString();
     QThread::msleep(500);
@@ -263,7 +262,7 @@ TEST(NoPrinter, PlayerIsToldWhyAndTheGameGoesOn) {
             EXPECT_EQ(modal->windowTitle(), "Jigsaw");
             driver::PressOk(modal);
         });
-        driver::Choose(w->mnuPrint);
+        driver::Choose(w->Menu().print);
         EXPECT_EQ(text, "The picture could not be printed.\n\nThere is no default printer. Choose one "
                         "in the system's printer settings, then print again.");
     }

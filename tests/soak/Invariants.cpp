@@ -2,59 +2,62 @@
 
 #include <sstream>
 
-#include "board/rules/PuzzleState.h"
-#include "platform/Environment.h"
+#include "game/Game.h"
+#include "platform/StatusBar.h"
+#include "support/KnownBoard.h"
+#include "support/TestDesktop.h"
 
 namespace soak {
 
 std::vector<std::string> BrokenInvariants(const window::JigsawWindow& w) {
     std::vector<std::string> broken;
     auto fail = [&broken](const std::string& what) { broken.push_back(what); };
-    const board::PuzzleState& s = w.S;
+    const game::Game& g = w.Game();
+    const game::Board& board = g.Pieces();
+    const window::Menus& m = w.Menu();
 
-    if (s.SOS < 2 || s.SOS > 12) fail("SOS is " + std::to_string(s.SOS) + ", not 2..12");
-    if (s.PieceCount != s.SOS * s.SOS)
-        fail("PieceCount " + std::to_string(s.PieceCount) + " is not SOS x SOS for SOS " +
-             std::to_string(s.SOS));
-    if (s.Board.size() != static_cast<std::size_t>(s.PieceCount) + 1 ||
-        !board::IsPermutation(s.Board, s.PieceCount)) {
+    const int sos = g.PiecesPerSide();
+    if (sos < 2 || sos > 12) fail("the pieces per side are " + std::to_string(sos) + ", not 2..12");
+    if (board.CellCount() != sos * sos)
+        fail(std::to_string(board.CellCount()) + " cells for " + std::to_string(sos) + " pieces per side");
+    if (!driver::IsPermutation(board.PieceInCell(), board.CellCount())) {
         std::ostringstream text;
-        text << "Board is not a permutation of 1.." << s.PieceCount << ":";
-        for (std::size_t c = 1; c < s.Board.size(); ++c) text << ' ' << s.Board[c];
+        text << "the board is not a permutation of 1.." << board.CellCount() << ":";
+        for (std::size_t c = 1; c < board.PieceInCell().size(); ++c) text << ' ' << board.PieceInCell()[c];
         fail(text.str());
     } else {
-        const int count = board::CountOutOfPlace(s.Board, s.PieceCount);
-        if (s.OutOfPlace != count)
-            fail("OutOfPlace is " + std::to_string(s.OutOfPlace) + " but " + std::to_string(count) +
-                 " pieces are out of place");
+        const int count = driver::CountOutOfPlace(w);
+        if (g.OutOfPlace() != count)
+            fail("the game counts " + std::to_string(g.OutOfPlace()) + " out of place but " +
+                 std::to_string(count) + " pieces are out of place");
     }
 
     // The board is closed to play exactly while the finished picture shows.
-    const bool closed = s.OutOfPlace == 0;
-    if (closed != w.mnuUnscramblePicture->Checked())
+    const bool closed = g.OutOfPlace() == 0;
+    if (closed != m.unscrambled->Checked())
         fail(closed ? "nothing is out of place, yet the Condition menu says Scrambled"
                     : "pieces are out of place, yet the Condition menu says Unscrambled");
-    if (w.StatusBar1[2]->Visible() && !closed) fail("the question bar is up over an open board");
+    if (w.QuestionBar()->Visible() && !closed) fail("the question bar is up over an open board");
 
-    if (w.StatusBar1[1]->Visible() == w.StatusBar1[2]->Visible())
-        fail(w.StatusBar1[1]->Visible() ? "both status bars are visible" : "no status bar is visible");
-    if (w.mnuDragMode->Checked() == w.mnuSwapMode->Checked())
+    if (w.ProgressLine()->Visible() == w.QuestionBar()->Visible())
+        fail(w.ProgressLine()->Visible() ? "both status bars are visible" : "no status bar is visible");
+    if (m.dragMode->Checked() == m.swapMode->Checked())
         fail("Drag Mode and Swap Mode are both checked or both unchecked");
-    if (w.mnuWhichScale[1]->Checked() == w.mnuWhichScale[2]->Checked())
+    if (m.normalScale->Checked() == m.fitScreen->Checked())
         fail("Normal and Fit Screen are both checked or both unchecked");
-    if (w.mnuWhichScale[1]->Checked() != s.NormalScale)
-        fail("the Scale menu's mark disagrees with NormalScale");
-    if (w.mnuScramblePicture->Checked() == w.mnuUnscramblePicture->Checked())
+    if (m.normalScale->Checked() != w.Layout().NormalScale())
+        fail("the Scale menu's mark disagrees with the scale");
+    if (m.scrambled->Checked() == m.unscrambled->Checked())
         fail("Scrambled and Unscrambled are both checked or both unchecked");
 
     int piecesMarks = 0;
-    for (int n = 2; n <= 12; ++n) piecesMarks += w.mnuSetSOS[n]->Checked() ? 1 : 0;
+    for (int n = 2; n <= 12; ++n) piecesMarks += m.piecesPerSide[n]->Checked() ? 1 : 0;
     if (piecesMarks != 1) fail(std::to_string(piecesMarks) + " items of the Pieces menu are checked");
-    else if (s.SOS >= 2 && s.SOS <= 12 && !w.mnuSetSOS[s.SOS]->Checked())
-        fail("the Pieces menu's mark is not on " + std::to_string(s.SOS) + " x " + std::to_string(s.SOS));
+    else if (sos >= 2 && sos <= 12 && !m.piecesPerSide[sos]->Checked())
+        fail("the Pieces menu's mark is not on " + std::to_string(sos) + " x " + std::to_string(sos));
 
     if (!w.isVisible()) fail("the window is no longer shown");
-    if (platform::App::EndCount() != 0) fail("the program was told to end");
+    if (driver::Desktop().ends != 0) fail("the program was told to end");
     return broken;
 }
 

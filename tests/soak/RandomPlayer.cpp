@@ -210,9 +210,9 @@ std::string RandomPlayer::Describe(Qt::KeyboardModifiers keys) const {
 }
 
 RandomPlayer::Target RandomPlayer::PickPoint() {
-    const platform::PictureBox* board = w_.Picture2;
+    const platform::PictureBox* board = w_.Board();
     const float sw = board->ScaleWidth(), sh = board->ScaleHeight();
-    const int sos = w_.S.SOS;
+    const int sos = w_.Game().PiecesPerSide();
     auto at = [](const platform::PictureBox* box, double x, double y, const std::string& what) {
         return Target{box, QPointF(x, y),
                       what + " (" + std::to_string(std::lround(x)) + ", " +
@@ -221,7 +221,7 @@ RandomPlayer::Target RandomPlayer::PickPoint() {
     const int kind = Uniform(0, 99);
     if (kind < 55) return at(board, Uniform(0, int(sw) - 1), Uniform(0, int(sh) - 1), "board");
     if (kind < 65) {
-        const int cell = Uniform(1, w_.S.PieceCount);
+        const int cell = Uniform(1, w_.Game().Pieces().CellCount());
         const QPointF c = driver::CellCentre(w_, cell);
         return at(board, c.x(), c.y(), "centre of cell " + std::to_string(cell));
     }
@@ -242,7 +242,7 @@ RandomPlayer::Target RandomPlayer::PickPoint() {
         }
     }
     if (kind < 84) {
-        const platform::PictureBox* piece = w_.Picture3;
+        const platform::PictureBox* piece = w_.FloatingPiece();
         if (piece->Visible() && piece->ScaleWidth() >= 1 && piece->ScaleHeight() >= 1)
             return at(piece, Uniform(0, int(piece->ScaleWidth()) - 1),
                       Uniform(0, int(piece->ScaleHeight()) - 1), "floating piece");
@@ -261,7 +261,7 @@ RandomPlayer::Target RandomPlayer::OutsideBoard(bool inWindow) {
             const QRect bar(w_.StatusBar1[k]->mapTo(&win, QPoint(0, 0)), w_.StatusBar1[k]->size());
             top = std::max(top, bar.bottom() + 1);
         }
-    const QRect board(w_.Picture2->mapTo(&win, QPoint(0, 0)), w_.Picture2->size());
+    const QRect board(w_.Board()->mapTo(&win, QPoint(0, 0)), w_.Board()->size());
     QPoint p;
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (inWindow) {
@@ -276,9 +276,9 @@ RandomPlayer::Target RandomPlayer::OutsideBoard(bool inWindow) {
     }
     // Back into the board's twips, which the driver takes.
     const int border = platform::PictureBox::BorderPixels;
-    const QPoint origin = w_.Picture2->mapTo(&win, QPoint(border, border));
+    const QPoint origin = w_.Board()->mapTo(&win, QPoint(border, border));
     const QPointF twips((p.x() - origin.x()) * 15.0, (p.y() - origin.y()) * 15.0);
-    return Target{w_.Picture2, twips,
+    return Target{w_.Board(), twips,
                   std::string(inWindow ? "window" : "outside the window") + " pixel (" +
                       std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"};
 }
@@ -335,7 +335,7 @@ Event RandomPlayer::Release() {
 
 void RandomPlayer::LetGo() {
     while (!held_.empty()) {
-        driver::Release(w_, w_.Picture2, driver::CellCentre(w_, 1), held_.back());
+        driver::Release(w_, w_.Board(), driver::CellCentre(w_, 1), held_.back());
         held_.pop_back();
     }
 }
@@ -344,15 +344,15 @@ void RandomPlayer::LetGo() {
 // once, so that the soak reaches the finished picture again and again.
 Event RandomPlayer::FinishingAssist() {
     std::vector<int> away;
-    for (int c = 1; c <= w_.S.PieceCount; ++c)
-        if (w_.S.Board[c] != c) away.push_back(c);
+    for (int c = 1; c <= w_.Game().Pieces().CellCount(); ++c)
+        if (w_.Game().Pieces().PieceInCell()[c] != c) away.push_back(c);
     if (away.empty()) return Move();
     const bool rightHeld = std::find(held_.begin(), held_.end(), Qt::RightButton) != held_.end();
     if (rightHeld) return Release();
     const int cell = OneOf(away);
     const Qt::KeyboardModifiers keys = Qt::ShiftModifier | Qt::ControlModifier;
-    driver::Press(w_, w_.Picture2, driver::CellCentre(w_, cell), Qt::RightButton, keys);
-    driver::Release(w_, w_.Picture2, driver::CellCentre(w_, cell), Qt::RightButton, keys);
+    driver::Press(w_, w_.Board(), driver::CellCentre(w_, cell), Qt::RightButton, keys);
+    driver::Release(w_, w_.Board(), driver::CellCentre(w_, cell), Qt::RightButton, keys);
     return {"", "right click+Shift+Ctrl on cell " + std::to_string(cell), true};
 }
 
@@ -363,38 +363,38 @@ Event RandomPlayer::ChoosePieces() {
     static const std::vector<int> sides = {2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4, 5, 5, 6,
                                            6, 7, 8, 9, 10, 11, 12};
     const int n = OneOf(sides);
-    driver::Choose(w_.mnuSetSOS[n]);
+    driver::Choose(w_.Menu().piecesPerSide[n]);
     return {"", "Pieces " + std::to_string(n) + " x " + std::to_string(n)};
 }
 
 Event RandomPlayer::ChooseScrambled() {
-    driver::Choose(w_.mnuScramblePicture);
+    driver::Choose(w_.Menu().scrambled);
     return {"", "Condition > Scrambled"};
 }
 
 Event RandomPlayer::ChooseUnscrambled() {
-    driver::Choose(w_.mnuUnscramblePicture);
+    driver::Choose(w_.Menu().unscrambled);
     return {"", "Condition > Unscrambled"};
 }
 
 Event RandomPlayer::ChooseDragMode() {
-    driver::Choose(w_.mnuDragMode);
+    driver::Choose(w_.Menu().dragMode);
     return {"", "Mode > Drag Mode"};
 }
 
 Event RandomPlayer::ChooseSwapMode() {
-    driver::Choose(w_.mnuSwapMode);
+    driver::Choose(w_.Menu().swapMode);
     return {"", "Mode > Swap Mode"};
 }
 
 Event RandomPlayer::ChooseScale() {
     const int which = Uniform(1, 2);
-    driver::Choose(w_.mnuWhichScale[which]);
+    driver::Choose(which == 1 ? w_.Menu().normalScale : w_.Menu().fitScreen);
     return {"", which == 1 ? "Scale > Normal" : "Scale > Fit Screen"};
 }
 
 Event RandomPlayer::ChooseShow() {
-    driver::Choose(w_.mnuReportProgress);
+    driver::Choose(w_.Menu().showCount);
     return {"", "Status > Show"};
 }
 
@@ -417,11 +417,11 @@ void RandomPlayer::ChooseExpectingMessage(platform::MenuItem* item, const QStrin
 }
 
 RandomPlayer::Game RandomPlayer::Now() const {
-    return {w_.S.PicturePath, w_.S.PictureName, w_.S.SOS, w_.S.Board};
+    return {w_.Game().PicturePath(), w_.Game().PictureName(), w_.Game().PiecesPerSide(), w_.Game().Pieces().PieceInCell()};
 }
 
 Event RandomPlayer::Save() {
-    driver::Choose(w_.mnuSave);
+    driver::Choose(w_.Menu().save);
     saved_ = true;
     savedGame_ = Now();
     return {"", "File > Save"};
@@ -432,7 +432,7 @@ Event RandomPlayer::SaveThatFails() {
     const QDir dir(folder_);
     QFile::remove(dir.filePath(SavedGameName));
     dir.mkdir(SavedGameName);
-    ChooseExpectingMessage(w_.mnuSave, QStringLiteral("Error in Saving Information."));
+    ChooseExpectingMessage(w_.Menu().save, QStringLiteral("Error in Saving Information."));
     QDir(dir.filePath(SavedGameName)).removeRecursively();
     saved_ = false;
     return {"", "File > Save, with a folder in the saved game's place"};
@@ -441,11 +441,11 @@ Event RandomPlayer::SaveThatFails() {
 Event RandomPlayer::Restore() {
     if (!saved_) {
         const Game before = Now();
-        ChooseExpectingMessage(w_.mnuRestore, QStringLiteral("Error in Restoring Information."));
+        ChooseExpectingMessage(w_.Menu().restore, QStringLiteral("Error in Restoring Information."));
         if (Now() != before) problems_.push_back("a Restore that failed changed the game");
         return {"", "File > Restore, with no good saved game"};
     }
-    driver::Choose(w_.mnuRestore);
+    driver::Choose(w_.Menu().restore);
     // A solved game comes back as the finished picture, which is the same board.
     if (Now() != savedGame_) problems_.push_back("Restore did not bring back the saved game");
     return {"", "File > Restore"};
@@ -462,10 +462,10 @@ Event RandomPlayer::RestoreSolvedGame() {
                                   Identity(sos * sos)));
     saved_ = true;
     savedGame_ = {picture.toStdString(), "Solved", sos, {0}};
-    for (long long p : Identity(sos * sos)) savedGame_.board.push_back(static_cast<board::Integer>(p));
-    driver::Choose(w_.mnuRestore);
+    for (long long p : Identity(sos * sos)) savedGame_.board.push_back(static_cast<game::Integer>(p));
+    driver::Choose(w_.Menu().restore);
     if (Now() != savedGame_) problems_.push_back("Restore did not bring back the solved game");
-    if (!w_.StatusBar1[2]->Visible()) problems_.push_back("a restored solved game asks no question");
+    if (!w_.QuestionBar()->Visible()) problems_.push_back("a restored solved game asks no question");
     return {"", "File > Restore of a solved " + std::to_string(sos) + " x " + std::to_string(sos) +
                     " game"};
 }
@@ -508,13 +508,13 @@ Event RandomPlayer::RestoreBadFile() {
     else WriteSavedGame(bytes);
     saved_ = false;
     const Game before = Now();
-    ChooseExpectingMessage(w_.mnuRestore, QStringLiteral("Error in Restoring Information."));
+    ChooseExpectingMessage(w_.Menu().restore, QStringLiteral("Error in Restoring Information."));
     if (Now() != before) problems_.push_back("a Restore that failed changed the game");
     return {"", "File > Restore of " + what};
 }
 
 RandomPlayer::LoadAnswer RandomPlayer::AnswerLoadDialog() {
-    LoadAnswer answer{{}, {}, w_.S.PicturePath};
+    LoadAnswer answer{{}, {}, w_.Game().PicturePath()};
     const int pick = Uniform(0, 9);
     if (pick < 5) {
         answer.goodPicture = goodPictures_[Uniform(0, int(goodPictures_.size()) - 1)];
@@ -533,18 +533,18 @@ RandomPlayer::LoadAnswer RandomPlayer::AnswerLoadDialog() {
 
 void RandomPlayer::Check(const LoadAnswer& answer) {
     if (answer.goodPicture.isEmpty()) {
-        if (w_.S.PicturePath != answer.pathBefore)
+        if (w_.Game().PicturePath() != answer.pathBefore)
             problems_.push_back("a bad or cancelled pick changed the picture");
         return;
     }
-    if (QDir::cleanPath(QString::fromStdString(w_.S.PicturePath)) != QDir::cleanPath(answer.goodPicture))
-        problems_.push_back("the picture picked was not loaded; the picture is " + w_.S.PicturePath);
+    if (QDir::cleanPath(QString::fromStdString(w_.Game().PicturePath())) != QDir::cleanPath(answer.goodPicture))
+        problems_.push_back("the picture picked was not loaded; the picture is " + w_.Game().PicturePath());
 }
 
 Event RandomPlayer::LoadPicture() {
     expectingModal_ = true;
     const LoadAnswer answer = AnswerLoadDialog();
-    driver::Choose(w_.mnuLoadPicture);
+    driver::Choose(w_.Menu().loadPicture);
     expectingModal_ = false;
     Check(answer);
     return {"", "File > Load Picture, " + answer.description};
@@ -553,9 +553,9 @@ Event RandomPlayer::LoadPicture() {
 Event RandomPlayer::Print() {
     switch (printing_) {
         case Printing::LeftOut: return Move();
-        case Printing::ToPrintServer: driver::Choose(w_.mnuPrint); return {"", "File > Print"};
+        case Printing::ToPrintServer: driver::Choose(w_.Menu().print); return {"", "File > Print"};
         case Printing::NoPrinter:
-            ChooseExpectingMessage(w_.mnuPrint, QStringLiteral("The picture could not be printed."));
+            ChooseExpectingMessage(w_.Menu().print, QStringLiteral("The picture could not be printed."));
             return {"", "File > Print, with no printer"};
     }
     return {};
@@ -569,24 +569,24 @@ Event RandomPlayer::ClickStatusBar() {
     const bool wereHeld = !held_.empty();
     LetGo();
     const std::string first = wereHeld ? "let go of the mouse, then " : "";
-    if (!w_.StatusBar1[2]->Visible()) {
-        driver::ClickPanel(w_, w_.StatusBar1[1], 1);
+    if (!w_.QuestionBar()->Visible()) {
+        driver::ClickPanel(w_, w_.ProgressLine(), 1);
         return {"", first + "click on the progress line"};
     }
-    const bool firstQuestion = w_.StatusBar1[2]->Panels(1).Text.startsWith(QStringLiteral("Congratulations!"));
+    const bool firstQuestion = w_.QuestionBar()->Panels(1).Text.startsWith(QStringLiteral("Congratulations!"));
     if (firstQuestion) {
         // Every other answer ends the program.
-        driver::ClickPanel(w_, w_.StatusBar1[2], 2);
+        driver::ClickPanel(w_, w_.QuestionBar(), 2);
         return {"", first + "Yes to the first question"};
     }
     const int panel = Uniform(1, 3);
     if (panel == 2) {
-        driver::ClickPanel(w_, w_.StatusBar1[2], 2);
+        driver::ClickPanel(w_, w_.QuestionBar(), 2);
         return {"", first + "Yes to the second question"};
     }
     expectingModal_ = true;
     const LoadAnswer answer = AnswerLoadDialog();
-    driver::ClickPanel(w_, w_.StatusBar1[2], panel);
+    driver::ClickPanel(w_, w_.QuestionBar(), panel);
     expectingModal_ = false;
     Check(answer);
     return {"", first + (panel == 3 ? "No" : "a click on the question") +

@@ -104,7 +104,7 @@ private:
     struct Game {
         std::string path, name;
         int sos = 0;
-        std::vector<board::Integer> board;
+        std::vector<game::Integer> board;
         bool operator==(const Game&) const = default;
     };
     Game Now() const;

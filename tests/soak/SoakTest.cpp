@@ -21,7 +21,7 @@
 #include <deque>
 #include <iostream>
 
-#include "platform/Environment.h"
+#include "support/TestDesktop.h"
 #include "soak/Invariants.h"
 #include "soak/RandomPlayer.h"
 #include "support/Driver.h"
@@ -85,11 +85,10 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
     // The program's folder, where the saved game goes, is a scratch folder.
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    platform::App::OverridePathForTesting(folder.path());
-    auto w = driver::OpenGame();
+    driver::Desktop().folder = QString(folder.path());
     // Deals drawn from the seed too, so that a run can be played again.
-    w->Rng = platform::Random(seed, [tick = std::uint64_t{0}]() mutable { return ++tick; });
-    driver::Choose(w->mnuScramblePicture);
+    game::Random deals(seed, [tick = std::uint64_t{0}]() mutable { return ++tick; });
+    auto w = driver::OpenGame(&deals);
     const soak::Printing printing = PrintingFromEnvironment();
     soak::RandomPlayer player(*w, seed, printing, folder.path());
     const int jobsBefore = printing == soak::Printing::ToPrintServer ? PrintedJobs() : 0;
@@ -99,10 +98,10 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
     std::deque<std::string> recent;
     int finished = 0, onClosedBoard = 0;
     for (int n = 1; n <= events; ++n) {
-        const bool closedBefore = w->S.OutOfPlace == 0;
-        const bool questionBefore = w->StatusBar1[2]->Visible();
-        const std::vector<board::Integer> boardBefore = w->S.Board;
-        const bool draggingBefore = w->S.Dragging, awaitingBefore = w->S.AwaitingPick;
+        const bool closedBefore = w->Game().OutOfPlace() == 0;
+        const bool questionBefore = w->QuestionBar()->Visible();
+        const std::vector<game::Integer> boardBefore = w->Game().Pieces().PieceInCell();
+        const bool draggingBefore = w->Game().Dragging(), selectionBefore = w->Game().HasSelection();
 
         const soak::Event event = player.PlayOne();
         if (log) std::cout << n << ": " << event.description << std::endl;
@@ -112,14 +111,14 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
         std::vector<std::string> broken = soak::BrokenInvariants(*w);
         for (std::string& problem : player.TakeProblems()) broken.push_back(std::move(problem));
         if (event.mouse && closedBefore) {
-            if (w->S.Board != boardBefore || w->S.OutOfPlace != 0)
+            if (w->Game().Pieces().PieceInCell() != boardBefore || w->Game().OutOfPlace() != 0)
                 broken.push_back("a mouse event changed the board while it was closed to play");
-            if (w->S.Dragging && !draggingBefore)
+            if (w->Game().Dragging() && !draggingBefore)
                 broken.push_back("a piece was lifted while the board was closed to play");
-            if (awaitingBefore && !w->S.AwaitingPick)
+            if (!selectionBefore && w->Game().HasSelection())
                 broken.push_back("a piece was selected while the board was closed to play");
         }
-        if (!questionBefore && w->StatusBar1[2]->Visible()) ++finished;
+        if (!questionBefore && w->QuestionBar()->Visible()) ++finished;
         if (event.mouse && closedBefore) ++onClosedBoard;
 
         if (!broken.empty()) {
@@ -148,6 +147,6 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
               << " mouse events came while the board was closed to play.\nEvents played:";
     for (const auto& [kind, count] : player.Tally()) std::cout << "\n  " << kind << ": " << count;
     std::cout << std::endl;
-    platform::App::OverridePathForTesting({});
+    driver::Desktop().folder.clear();
     qInstallMessageHandler(previousHandler);
 }

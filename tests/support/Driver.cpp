@@ -11,12 +11,15 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-#include "board/rules/Geometry.h"
+#include "game/Geometry.h"
+#include "platform/PictureBox.h"
+#include "platform/StatusBar.h"
 
 namespace driver {
 
-std::unique_ptr<window::JigsawWindow> OpenGame() {
-    auto w = std::make_unique<window::JigsawWindow>();
+std::unique_ptr<window::JigsawWindow> OpenGame(game::RandomSource* random) {
+    static game::Random deals;
+    auto w = std::make_unique<window::JigsawWindow>(Desktop(), random ? *random : deals);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) ADD_FAILURE_AT(__FILE__, __LINE__);
     QApplication::processEvents();
@@ -55,8 +58,7 @@ void Click(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twi
 }
 
 QPointF CellCentre(const window::JigsawWindow& w, int cell) {
-    const board::Rect r =
-        board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight());
+    const game::Rect r = w.View().CellRect(cell);
     return {r.x + r.w / 2.0, r.y + r.h / 2.0};
 }
 
@@ -151,11 +153,29 @@ void PressOk(QWidget* modal) {
     box->button(QMessageBox::Ok)->click();
 }
 
-QImage BoardImage(const window::JigsawWindow& w) { return w.Picture2->Image(); }
+void PutPictureInPlay(window::JigsawWindow& w, const QImage& picture) {
+    w.Picture().Replace(picture);
+    const std::string name = w.Game().PictureName(), path = w.Game().PicturePath();
+    w.Game().UsePicture(name, path);
+}
+
+QImage BoardImage(const window::JigsawWindow& w) { return w.Board()->Image(); }
+
+bool IsPermutation(const std::vector<game::Integer>& inCells, int count) {
+    if (inCells.size() != static_cast<std::size_t>(count) + 1) return false;
+    std::vector<bool> seen(inCells.size(), false);
+    for (int cell = 1; cell <= count; ++cell) {
+        const int piece = inCells[static_cast<std::size_t>(cell)];
+        if (piece < 1 || piece > count || seen[static_cast<std::size_t>(piece)]) return false;
+        seen[static_cast<std::size_t>(piece)] = true;
+    }
+    return true;
+}
 
 int CountOutOfPlace(const window::JigsawWindow& w) {
+    const game::Board& board = w.Game().Pieces();
     int n = 0;
-    for (int c = 1; c <= w.S.PieceCount; ++c) n += w.S.Board[c] != c;
+    for (game::Integer c = 1; c <= board.CellCount(); ++c) n += board.PieceIn(c) != c;
     return n;
 }
 

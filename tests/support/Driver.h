@@ -6,6 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/PictureBox.h"
+#include "platform/StatusBar.h"
+#include "support/TestDesktop.h"
 #include "window/JigsawWindow.h"
 
 // Drives the real window the way a player does: mouse events go through the
@@ -13,8 +16,10 @@
 // implicit grab of a held button), and menu commands are chosen from the menus.
 namespace driver {
 
-// A fresh game window, shown on the offscreen screen.
-std::unique_ptr<window::JigsawWindow> OpenGame();
+// A fresh game window on the test desktop, shown on the offscreen screen. Its
+// deals come from `random` (which must outlive it), or from a random source of
+// the test program's.
+std::unique_ptr<window::JigsawWindow> OpenGame(game::RandomSource* random = nullptr);
 
 // Where a point of a box's inner area (twips) lies in its window, in pixels.
 QPoint WindowPoint(const platform::PictureBox* box, QPointF twips);
@@ -55,8 +60,15 @@ QString ChooseAnsweringMessages(platform::MenuItem* item);
 QString MessageText(QWidget* modal);
 void PressOk(QWidget* modal);
 
+// Puts a picture in play as Load Picture does with a file (same name and path
+// as before): the window is laid out for it and a new deal is made.
+void PutPictureInPlay(window::JigsawWindow& w, const QImage& picture);
+
 // What the board shows now, its inner area only.
 QImage BoardImage(const window::JigsawWindow& w);
+
+// Whether cells 1..count hold every piece 1..count once (index 0 unused).
+bool IsPermutation(const std::vector<game::Integer>& inCells, int count);
 
 // The pieces out of place, counted from the board itself.
 int CountOutOfPlace(const window::JigsawWindow& w);

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <vector>
 
-#include "board/rules/PuzzleState.h"
+#include "game/Game.h"
+#include "platform/PictureBox.h"
+#include "platform/StatusBar.h"
 #include "support/Driver.h"
 
 namespace driver {
@@ -11,35 +13,38 @@ namespace driver {
 // Lays a known arrangement on the board: pieces for cells 1..n in order, n
 // being a square from 4 to 144. The piece count is chosen from the Pieces
 // menu first when it differs.
-inline void SetBoard(window::JigsawWindow& w, const std::vector<board::Integer>& pieces) {
+inline void SetBoard(window::JigsawWindow& w, const std::vector<game::Integer>& pieces) {
     int sos = 2;
     while (sos * sos < static_cast<int>(pieces.size())) ++sos;
-    if (w.S.SOS != sos) Choose(w.mnuSetSOS[sos]);
-    w.S.Board.assign(1, 0);
-    w.S.Board.insert(w.S.Board.end(), pieces.begin(), pieces.end());
-    w.RedrawBoard();
-    w.ReportProgress();
+    if (w.Game().PiecesPerSide() != sos) Choose(w.Menu().piecesPerSide[sos]);
+    std::vector<game::Integer> inCells{0};
+    inCells.insert(inCells.end(), pieces.begin(), pieces.end());
+    // As a saved game of the same picture would lay them.
+    const game::Game& now = w.Game();
+    w.Game().Restore(now.PictureName(), now.PicturePath(),
+                     *game::Board::FromPieces(static_cast<game::Integer>(sos), inCells));
     QApplication::processEvents();
 }
 
 // A drag by the left button from the middle of one cell to the middle of another.
 inline void Drag(window::JigsawWindow& w, int fromCell, int toCell) {
-    Press(w, w.Picture2, CellCentre(w, fromCell));
-    MoveTo(w, w.Picture2, CellCentre(w, toCell));
-    Release(w, w.Picture2, CellCentre(w, toCell));
+    Press(w, w.Board(), CellCentre(w, fromCell));
+    MoveTo(w, w.Board(), CellCentre(w, toCell));
+    Release(w, w.Board(), CellCentre(w, toCell));
     QApplication::processEvents();
 }
 
-inline std::vector<board::Integer> Pieces(const window::JigsawWindow& w) {
-    return {w.S.Board.begin() + 1, w.S.Board.end()};
+inline std::vector<game::Integer> Pieces(const window::JigsawWindow& w) {
+    const std::vector<game::Integer>& inCells = w.Game().Pieces().PieceInCell();
+    return {inCells.begin() + 1, inCells.end()};
 }
 
 // Marks the progress line, so that a test can see whether it was refreshed.
 inline void MarkProgressLine(window::JigsawWindow& w) {
-    w.StatusBar1[1]->SetPanelText(1, QStringLiteral("(not refreshed)"));
+    w.ProgressLine()->SetPanelText(1, QStringLiteral("(not refreshed)"));
 }
 inline bool ProgressLineRefreshed(const window::JigsawWindow& w) {
-    return w.StatusBar1[1]->Panels(1).Text != QStringLiteral("(not refreshed)");
+    return w.ProgressLine()->Panels(1).Text != QStringLiteral("(not refreshed)");
 }
 
 // The mean colour of a part of an image.
@@ -59,18 +64,19 @@ inline QColor MeanColour(const QImage& img, const QRect& area) {
 // The mean colour of the middle half of a cell as the board shows it.
 inline QColor CellColour(const window::JigsawWindow& w, int cell) {
     const QPointF c = CellCentre(w, cell) / 15;
-    const double cw = w.Picture2->ScaleWidth() / w.S.SOS / 15 / 4;
-    const double ch = w.Picture2->ScaleHeight() / w.S.SOS / 15 / 4;
+    const double cw = w.Board()->ScaleWidth() / w.Game().PiecesPerSide() / 15 / 4;
+    const double ch = w.Board()->ScaleHeight() / w.Game().PiecesPerSide() / 15 / 4;
     return MeanColour(BoardImage(w), QRectF(c.x() - cw, c.y() - ch, 2 * cw, 2 * ch).toRect());
 }
 
 // The mean colour of the middle half of the floating piece.
 inline QColor FloatingColour(const window::JigsawWindow& w) {
-    const double cw = w.Picture2->ScaleWidth() / w.S.SOS / 15 / 4;
-    const double ch = w.Picture2->ScaleHeight() / w.S.SOS / 15 / 4;
+    const double cw = w.Board()->ScaleWidth() / w.Game().PiecesPerSide() / 15 / 4;
+    const double ch = w.Board()->ScaleHeight() / w.Game().PiecesPerSide() / 15 / 4;
     // The piece is painted from the box's inner corner over the inset cell size.
-    const QPointF c(double(w.S.DstW) / 30, double(w.S.DstH) / 30);
-    return MeanColour(w.Picture3->Image(), QRectF(c.x() - cw, c.y() - ch, 2 * cw, 2 * ch).toRect());
+    const game::Rect piece = w.View().PieceRect(1);
+    const QPointF c(double(piece.w) / 30, double(piece.h) / 30);
+    return MeanColour(w.FloatingPiece()->Image(), QRectF(c.x() - cw, c.y() - ch, 2 * cw, 2 * ch).toRect());
 }
 
 }  // namespace driver

@@ -1,13 +1,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "platform/Environment.h"
-
 // The window tests run on the offscreen platform unless told otherwise.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::App::CountEndsOnlyForTesting();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "platform/Environment.h"
+#include "support/TestDesktop.h"
 #include "support/KnownBoard.h"
 
 using namespace driver;
-using board::Integer;
+using game::Integer;
 
 namespace {
 
@@ -19,14 +19,14 @@ const Keys Fetch{"Ctrl", Qt::ControlModifier};
 const Keys Both{"Shift+Ctrl", Qt::ShiftModifier | Qt::ControlModifier};
 
 void RightClick(window::JigsawWindow& w, int cell, Qt::KeyboardModifiers keys) {
-    Click(w, w.Picture2, CellCentre(w, cell), Qt::RightButton, keys);
+    Click(w, w.Board(), CellCentre(w, cell), Qt::RightButton, keys);
     QApplication::processEvents();
 }
 
 std::unique_ptr<window::JigsawWindow> Open(const std::vector<Integer>& pieces, bool swapMode) {
     auto w = OpenGame();
     SetBoard(*w, pieces);
-    if (swapMode) Choose(w->mnuSwapMode);
+    if (swapMode) Choose(w->Menu().swapMode);
     return w;
 }
 
@@ -41,9 +41,9 @@ TEST(Assist, PieceAlreadyHomeIsRepaintedAndTheBoardKept) {
             RightClick(*w, 5, k.keys);
             EXPECT_EQ(Pieces(*w), pieces) << k.name << " swap " << swapMode;
             EXPECT_TRUE(ProgressLineRefreshed(*w)) << k.name;
-            EXPECT_EQ(w->S.FromCell, 5) << k.name;
-            EXPECT_EQ(w->S.ToCell, 5) << k.name;
-            EXPECT_EQ(w->S.OutOfPlace, 6) << k.name;
+            ASSERT_FALSE(w->Game().LastMove().IsEmpty()) << k.name;
+            EXPECT_EQ(w->Game().LastMove().exchanges.back(), (game::Exchange{5, 5})) << k.name;
+            EXPECT_EQ(w->Game().OutOfPlace(), 6) << k.name;
         }
 }
 
@@ -54,7 +54,7 @@ TEST(Assist, TwoPiecesInEachOthersPlacesBothGoHome) {
             RightClick(*w, 7, k.keys);
             EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 4, 3, 5, 6, 7, 8, 9}))
                 << k.name << " swap " << swapMode;
-            EXPECT_EQ(w->S.OutOfPlace, 4) << k.name;
+            EXPECT_EQ(w->Game().OutOfPlace(), 4) << k.name;
         }
 }
 
@@ -72,14 +72,14 @@ TEST(Assist, CycleOfThree) {
     };
     for (const Case& c : cases) {
         auto w = Open(cycle, false);
-        ASSERT_EQ(w->S.OutOfPlace, 7);
+        ASSERT_EQ(w->Game().OutOfPlace(), 7);
         RightClick(*w, 1, c.keys.keys);
         EXPECT_EQ(Pieces(*w), c.after) << c.keys.name;
-        EXPECT_EQ(w->S.OutOfPlace, driver::CountOutOfPlace(*w)) << c.keys.name;
+        EXPECT_EQ(w->Game().OutOfPlace(), driver::CountOutOfPlace(*w)) << c.keys.name;
     }
     auto w = Open(cycle, true);
     RightClick(*w, 1, Both.keys);
-    EXPECT_EQ(w->S.OutOfPlace, 4);  // fell by 3
+    EXPECT_EQ(w->Game().OutOfPlace(), 4);  // fell by 3
 }
 
 TEST(Assist, RightClickWithAltOrWithoutShiftOrCtrlDoesNothing) {
@@ -100,37 +100,37 @@ TEST(Assist, RightClickWithAltOrWithoutShiftOrCtrlDoesNothing) {
 
 TEST(Assist, AssistThatBringsTheLastPiecesHomeShowsTheCompletion) {
     auto w = Open({3, 1, 2, 4}, false);
-    const int beeps = platform::Beep::Count();
+    const int beeps = driver::Desktop().chimes;
     RightClick(*w, 1, Both.keys);
-    EXPECT_EQ(w->S.OutOfPlace, 0);
-    EXPECT_TRUE(w->StatusBar1[2]->Visible());
+    EXPECT_EQ(w->Game().OutOfPlace(), 0);
+    EXPECT_TRUE(w->QuestionBar()->Visible());
     EXPECT_EQ(w->BackColor(), QColor(Qt::black));
-    EXPECT_EQ(platform::Beep::Count(), beeps + 1);
+    EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
     // Nothing more happens on the solved board.
     const QImage solved = BoardImage(*w);
     RightClick(*w, 2, SendHome.keys);
     EXPECT_EQ(BoardImage(*w), solved);
-    EXPECT_EQ(platform::Beep::Count(), beeps + 1);
+    EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
 }
 
 TEST(Assist, AssistDuringASelectionEndsItAndLeavesTheCopyUntilClicked) {
     auto w = Open({2, 1, 4, 3, 5, 6, 8, 7, 9}, true);
-    Click(*w, w->Picture2, CellCentre(*w, 9));
-    const float left = w->Picture3->Left(), top = w->Picture3->Top();
+    Click(*w, w->Board(), CellCentre(*w, 9));
+    const float left = w->FloatingPiece()->Left(), top = w->FloatingPiece()->Top();
     RightClick(*w, 3, Fetch.keys);
     EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
-    EXPECT_TRUE(w->S.AwaitingPick);
-    EXPECT_TRUE(w->Picture3->Visible());
-    EXPECT_EQ(w->Picture3->Left(), left);
-    EXPECT_EQ(w->Picture3->Top(), top);
+    EXPECT_FALSE(w->Game().HasSelection());
+    EXPECT_TRUE(w->FloatingPiece()->Visible());
+    EXPECT_EQ(w->FloatingPiece()->Left(), left);
+    EXPECT_EQ(w->FloatingPiece()->Top(), top);
 
     // A click on the copy only hides it; the next click on the board selects.
     const std::vector<Integer> before = Pieces(*w);
-    Click(*w, w->Picture2, CellCentre(*w, 9));
-    EXPECT_FALSE(w->Picture3->Visible());
+    Click(*w, w->Board(), CellCentre(*w, 9));
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
     EXPECT_EQ(Pieces(*w), before);
-    Click(*w, w->Picture2, CellCentre(*w, 1));
-    EXPECT_FALSE(w->S.AwaitingPick);
-    EXPECT_EQ(w->S.FromCell, 1);
+    Click(*w, w->Board(), CellCentre(*w, 1));
+    EXPECT_TRUE(w->Game().HasSelection());
+    EXPECT_EQ(w->Game().SelectedCell(), 1);
     EXPECT_EQ(Pieces(*w), before);
 }

@@ -10,8 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/rules/Geometry.h"
-#include "platform/Environment.h"
+#include "game/Geometry.h"
+#include "support/PaintCounter.h"
+#include "support/TestDesktop.h"
 #include "support/Driver.h"
 
 namespace {
@@ -48,16 +49,16 @@ int Edge(double pixels) { return static_cast<int>(std::floor(pixels + 0.5)); }
 // and the part of the picture that maps onto those pixels is averaged down (or
 // interpolated up) to them.
 QImage PiecesResizedOneByOne(const JigsawWindow& w) {
-    QImage out(w.Picture2->Image().size(), QImage::Format_RGB32);
+    QImage out(w.Board()->Image().size(), QImage::Format_RGB32);
     out.fill(BoardColour);
-    const QImage& picture = w.Picture1->Picture();
+    const QImage& picture = w.Picture().Image();
     QPainter p(&out);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int cell = 1; cell <= w.S.PieceCount; ++cell) {
-        const board::Rect dst = board::Inset(
-            board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight()), 10);
-        const board::Rect src = board::Inset(
-            board::SourceRect(w.S.Board[cell], w.S.SOS, w.Picture1->ScaleWidth(), w.Picture1->ScaleHeight()), 10);
+    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+        const game::Rect dst = game::Inset(
+            game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight()), 10);
+        const game::Rect src = game::Inset(
+            game::PiecePart(w.Game().Pieces().PieceInCell()[cell], w.Game().PiecesPerSide(), w.Picture().Width(), w.Picture().Height()), 10);
         const int left = Edge(dst.x / 15.0), top = Edge(dst.y / 15.0);
         const QRect dest(left, top, Edge((dst.x + dst.w) / 15.0) - left, Edge((dst.y + dst.h) / 15.0) - top);
         const double kx = double(src.w) / dst.w, ky = double(src.h) / dst.h;  // picture per board
@@ -111,76 +112,76 @@ TEST(BoardPainting, PiecesFromThePictureResizedOnceMatchPiecesResizedOneByOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::Screen::OverrideForTesting(c.screenWidth * 15, c.screenHeight * 15);
+        driver::Desktop().screen = QSizeF(c.screenWidth * 15, c.screenHeight * 15);
         auto w = driver::OpenGame();
-        driver::Choose(w->mnuSetSOS[c.sos]);
-        w->Picture1->SetPicture(Photograph(c.width, c.height));
-        if (c.fitScreen) driver::Choose(w->mnuWhichScale[2]);
-        w->LayoutWindow();
-        w->Scramble();
-        const Difference d = Compare(w->Picture2->Image(), PiecesResizedOneByOne(*w));
+        driver::Choose(w->Menu().piecesPerSide[c.sos]);
+        if (c.fitScreen) driver::Choose(w->Menu().fitScreen);
+        driver::PutPictureInPlay(*w, Photograph(c.width, c.height));
+        const Difference d = Compare(w->Board()->Image(), PiecesResizedOneByOne(*w));
         // A piece may sit up to half a board pixel off where it would be resized
         // alone, which over these waves comes to some 8 to 14 at the steepest
         // places and 1 to 2 on average (a whole pixel off gives up to 4.5 and 20).
         EXPECT_LE(d.mean, 2.5);
         EXPECT_LE(d.worst, 16);
         // The whole picture (the solved board) too.
-        driver::Choose(w->mnuUnscramblePicture);
-        QImage whole(w->Picture2->Image().size(), QImage::Format_RGB32);
+        driver::Choose(w->Menu().unscrambled);
+        QImage whole(w->Board()->Image().size(), QImage::Format_RGB32);
         {
             QPainter p(&whole);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            const QImage& picture = w->Picture1->Picture();
+            const QImage& picture = w->Picture().Image();
             if (picture.width() > whole.width())
                 p.drawImage(0, 0, picture.scaled(whole.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             else
                 p.drawImage(QRectF(whole.rect()), picture, QRectF(picture.rect()));
         }
-        const Difference solved = Compare(w->Picture2->Image(), whole);
+        const Difference solved = Compare(w->Board()->Image(), whole);
         EXPECT_LE(solved.mean, 2.5);
         EXPECT_LE(solved.worst, 16);
     }
-    platform::Screen::OverrideForTesting(0, 0);
+    driver::Desktop().screen = QSizeF(0, 0);
 }
 
 TEST(BoardPainting, ADragDrawsNothingOnTheBoardAndPutsBackOnlyWhatItUncovers) {
     auto w = driver::OpenGame();
-    driver::Choose(w->mnuSetSOS[4]);
+    driver::Choose(w->Menu().piecesPerSide[4]);
     const QPointF press = driver::CellCentre(*w, 6);
-    driver::Press(*w, w->Picture2, press);
+    driver::Press(*w, w->Board(), press);
     QApplication::processEvents();
-    ASSERT_TRUE(w->S.Dragging);
-    const QImage board = w->Picture2->Image();
-    const int draws = w->Picture2->DrawCount();
-    const int pieceArea = w->Picture3->width() * w->Picture3->height();
+    ASSERT_TRUE(w->Game().Dragging());
+    const QImage board = w->Board()->Image();
+    // Any drawing on an image gives it a new cache key.
+    const qint64 drawn = w->Board()->Image().cacheKey();
+    const int pieceArea = w->FloatingPiece()->width() * w->FloatingPiece()->height();
+    const driver::PaintCounter painted(w->Board());
 
     for (int step = 1; step <= 6; ++step) {
-        const qint64 before = w->Picture2->RepaintedPixels();
-        driver::MoveTo(*w, w->Picture2, press + QPointF(step * 60, step * 45));  // 4 by 3 pixels
+        const qint64 before = painted.pixels;
+        driver::MoveTo(*w, w->Board(), press + QPointF(step * 60, step * 45));  // 4 by 3 pixels
         QApplication::processEvents();
-        const qint64 repainted = w->Picture2->RepaintedPixels() - before;
+        const qint64 repainted = painted.pixels - before;
         // Only the strips along two edges of the floating piece come back.
         EXPECT_GT(repainted, 0) << step;
         EXPECT_LT(repainted, pieceArea / 4) << step;
     }
-    EXPECT_EQ(w->Picture2->DrawCount(), draws) << "the board's image was drawn on during the drag";
-    EXPECT_TRUE(w->Picture2->Image() == board);
+    EXPECT_EQ(w->Board()->Image().cacheKey(), drawn) << "the board's image was drawn on during the drag";
+    EXPECT_TRUE(w->Board()->Image() == board);
 
     // What a repaint of a part puts there is what a repaint of the whole does:
     // strips inside the board, across its border, and at its corner.
-    const QImage full = w->Picture2->grab().toImage();
-    const int W = w->Picture2->width(), H = w->Picture2->height();
+    const QImage full = w->Board()->grab().toImage();
+    const int W = w->Board()->width(), H = w->Board()->height();
     const QRegion parts = QRegion(3, 40, 57, 5) + QRegion(0, 100, W, 3) + QRegion(W - 9, 0, 9, H / 2) +
                           QRegion(W - 20, H - 20, 20, 20);
     QImage partly(full.size(), QImage::Format_RGB32);
     partly.fill(Qt::green);
-    w->Picture2->render(&partly, QPoint(), parts);
+    w->Board()->render(&partly, QPoint(), parts);
     int wrong = 0;
     for (const QRect& r : parts)
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) wrong += partly.pixel(x, y) != full.pixel(x, y);
     EXPECT_EQ(wrong, 0);
-    driver::Release(*w, w->Picture2, press);
+    driver::Release(*w, w->Board(), press);
 }
 
 }  // namespace

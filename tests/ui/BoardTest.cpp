@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "board/rules/Geometry.h"
-#include "platform/Environment.h"
+#include "game/Geometry.h"
+#include "support/TestDesktop.h"
 #include "support/Driver.h"
 #include "window/Settings.h"
 
@@ -33,21 +33,21 @@ double MeanDifference(const QImage& board, QRect onBoard, const QImage& source, 
 // A cell's rectangle on the board image, in pixels, shrunk to stay clear of
 // the frame and of smoothing at the piece's edges.
 QRect CellInterior(const window::JigsawWindow& w, int cell) {
-    const board::Rect r = board::Inset(
-        board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight()), 10);
+    const game::Rect r = game::Inset(
+        game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight()), 10);
     return QRect(static_cast<int>(std::ceil(r.x / 15.0)) + 1, static_cast<int>(std::ceil(r.y / 15.0)) + 1,
                  r.w / 15 - 3, r.h / 15 - 3);
 }
 
 void ExpectEachCellShowsItsPiece(const window::JigsawWindow& w) {
     const QImage board = driver::BoardImage(w);
-    const QImage& source = w.Picture1->Picture();
-    for (int cell = 1; cell <= w.S.PieceCount; ++cell) {
+    const QImage& source = w.Picture().Image();
+    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
         const QRect inside = CellInterior(w, cell);
-        const board::Rect piece =
-            board::SourceRect(w.S.Board[cell], w.S.SOS, w.Picture1->ScaleWidth(), w.Picture1->ScaleHeight());
-        const board::Rect cellRect =
-            board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight());
+        const game::Rect piece =
+            game::PiecePart(w.Game().Pieces().PieceInCell()[cell], w.Game().PiecesPerSide(), w.Picture().Width(), w.Picture().Height());
+        const game::Rect cellRect =
+            game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
         // At Normal scale board and picture share their size: the offset of the
         // interior within its cell is the same within the piece.
         const QPoint from(static_cast<int>(std::lround(piece.x / 15.0)) + inside.x() -
@@ -60,7 +60,7 @@ void ExpectEachCellShowsItsPiece(const window::JigsawWindow& w) {
             for (int dx = -1; dx <= 1; ++dx)
                 best = std::min(best, MeanDifference(board, inside, source, from + QPoint(dx, dy)));
         EXPECT_LT(best, 6.0)
-            << "cell " << cell << " holding piece " << w.S.Board[cell];
+            << "cell " << cell << " holding piece " << w.Game().Pieces().PieceInCell()[cell];
     }
 }
 
@@ -82,71 +82,71 @@ TEST(Board, FramesShowTheBoardColourAndCellsTheirPieces) {
 TEST(Board, PiecesMenuDealsEveryCount) {
     auto w = OpenGame();
     for (int n = 2; n <= 12; ++n) {
-        Choose(w->mnuSetSOS[n]);
-        ASSERT_EQ(w->S.SOS, n);
-        ASSERT_EQ(w->S.PieceCount, n * n);
-        ASSERT_TRUE(board::IsPermutation(w->S.Board, static_cast<board::Integer>(n * n)));
-        EXPECT_GE(w->S.OutOfPlace, 2);
-        for (int i = 2; i <= 12; ++i) EXPECT_EQ(w->mnuSetSOS[i]->Checked(), i == n);
+        Choose(w->Menu().piecesPerSide[n]);
+        ASSERT_EQ(w->Game().PiecesPerSide(), n);
+        ASSERT_EQ(w->Game().Pieces().CellCount(), n * n);
+        ASSERT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), static_cast<game::Integer>(n * n)));
+        EXPECT_GE(w->Game().OutOfPlace(), 2);
+        for (int i = 2; i <= 12; ++i) EXPECT_EQ(w->Menu().piecesPerSide[i]->Checked(), i == n);
         EXPECT_EQ(w->Caption(), window::ContactLine() + QStringLiteral(" - Squirrel - %1 x %1 - Drag Mode").arg(n));
-        EXPECT_FLOAT_EQ(w->Picture3->Width(), 6000.0f / static_cast<float>(n));
-        EXPECT_FLOAT_EQ(w->Picture3->Height(), 4110.0f / static_cast<float>(n));
-        EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Here's your puzzle to solve!");
+        EXPECT_FLOAT_EQ(w->FloatingPiece()->Width(), 6000.0f / static_cast<float>(n));
+        EXPECT_FLOAT_EQ(w->FloatingPiece()->Height(), 4110.0f / static_cast<float>(n));
+        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
         ExpectEachCellShowsItsPiece(*w);
     }
 }
 
 TEST(Board, ChoosingTheCheckedCountDealsAgain) {
     auto w = OpenGame();
-    Choose(w->mnuSetSOS[5]);
-    const auto first = w->S.Board;
+    Choose(w->Menu().piecesPerSide[5]);
+    const auto first = w->Game().Pieces().PieceInCell();
     bool changed = false;
     for (int i = 0; i < 5 && !changed; ++i) {
-        Choose(w->mnuSetSOS[5]);
-        changed = w->S.Board != first;
+        Choose(w->Menu().piecesPerSide[5]);
+        changed = w->Game().Pieces().PieceInCell() != first;
     }
     EXPECT_TRUE(changed);
-    EXPECT_TRUE(w->mnuSetSOS[5]->Checked());
+    EXPECT_TRUE(w->Menu().piecesPerSide[5]->Checked());
 }
 
 TEST(Board, UnscrambledShowsTheWholePictureAndClosesTheBoard) {
     auto w = OpenGame();
-    Choose(w->mnuUnscramblePicture);
+    Choose(w->Menu().unscrambled);
 
-    EXPECT_TRUE(w->mnuUnscramblePicture->Checked());
-    EXPECT_FALSE(w->mnuScramblePicture->Checked());
-    EXPECT_EQ(w->S.OutOfPlace, 0);
-    for (int c = 1; c <= 9; ++c) EXPECT_EQ(w->S.Board[c], c);
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Donations are appreciated " + window::ContactLine());
-    EXPECT_TRUE(w->StatusBar1[1]->Visible());
+    EXPECT_TRUE(w->Menu().unscrambled->Checked());
+    EXPECT_FALSE(w->Menu().scrambled->Checked());
+    EXPECT_EQ(w->Game().OutOfPlace(), 0);
+    for (int c = 1; c <= 9; ++c) EXPECT_EQ(w->Game().Pieces().PieceInCell()[c], c);
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Donations are appreciated " + window::ContactLine());
+    EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
 
     // The whole picture, with no frames between the pieces.
     const QImage board = driver::BoardImage(*w);
-    EXPECT_LT(MeanDifference(board, QRect(0, 0, 400, 274), w->Picture1->Picture(), QPoint(0, 0)), 2.0);
+    EXPECT_LT(MeanDifference(board, QRect(0, 0, 400, 274), w->Picture().Image(), QPoint(0, 0)), 2.0);
 
     // The board takes no moves now.
     const QImage before = driver::BoardImage(*w);
-    driver::Press(*w, w->Picture2, driver::CellCentre(*w, 1));
-    driver::MoveTo(*w, w->Picture2, driver::CellCentre(*w, 9));
-    driver::Release(*w, w->Picture2, driver::CellCentre(*w, 9));
+    driver::Press(*w, w->Board(), driver::CellCentre(*w, 1));
+    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 9));
+    driver::Release(*w, w->Board(), driver::CellCentre(*w, 9));
     EXPECT_EQ(driver::BoardImage(*w), before);
-    EXPECT_EQ(w->S.OutOfPlace, 0);
-    EXPECT_FALSE(w->Picture3->Visible());
+    EXPECT_EQ(w->Game().OutOfPlace(), 0);
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
 
     // Scrambled deals anew and opens the board again.
-    Choose(w->mnuScramblePicture);
-    EXPECT_TRUE(w->mnuScramblePicture->Checked());
-    EXPECT_FALSE(w->mnuUnscramblePicture->Checked());
-    EXPECT_GE(w->S.OutOfPlace, 2);
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Here's your puzzle to solve!");
+    Choose(w->Menu().scrambled);
+    EXPECT_TRUE(w->Menu().scrambled->Checked());
+    EXPECT_FALSE(w->Menu().unscrambled->Checked());
+    EXPECT_GE(w->Game().OutOfPlace(), 2);
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
     ExpectEachCellShowsItsPiece(*w);
 }
 
 TEST(Board, ExitEndsTheProgram) {
     auto w = OpenGame();
-    const int ends = platform::App::EndCount();
-    Choose(w->mnuExit);
-    EXPECT_EQ(platform::App::EndCount(), ends + 1);
+    const int ends = driver::Desktop().ends;
+    Choose(w->Menu().exit);
+    EXPECT_EQ(driver::Desktop().ends, ends + 1);
     EXPECT_FALSE(w->isVisible());
 }

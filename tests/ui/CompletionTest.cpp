@@ -4,13 +4,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "board/rules/Completion.h"
-#include "platform/Environment.h"
+#include "game/Texts.h"
+#include "support/TestDesktop.h"
 #include "support/KnownBoard.h"
-#include "window/rules/Texts.h"
+#include "platform/StatusBar.h"
 
 using namespace driver;
-using board::Integer;
+using game::Integer;
 
 namespace {
 
@@ -20,47 +20,47 @@ const QColor BoardColour(64, 0, 64);
 void ReachFirstQuestion(window::JigsawWindow& w) {
     SetBoard(w, {2, 1, 3, 4});
     Drag(w, 2, 1);
-    ASSERT_TRUE(w.StatusBar1[2]->Visible());
+    ASSERT_TRUE(w.QuestionBar()->Visible());
 }
 
-QString Question(const window::JigsawWindow& w) { return w.StatusBar1[2]->Panels(1).Text; }
+QString Question(const window::JigsawWindow& w) { return w.QuestionBar()->Panels(1).Text; }
 
 }  // namespace
 
 TEST(Completion, SolvingATwoByTwoPuzzleByDragsShowsTheWholePicture) {
     auto w = OpenGame();
-    Choose(w->mnuSetSOS[2]);
+    Choose(w->Menu().piecesPerSide[2]);
     const QColor face = w->BackColor();
-    const int beeps = platform::Beep::Count();
+    const int beeps = driver::Desktop().chimes;
     int drags = 0;
-    for (int cell = 1; cell <= 4 && w->S.OutOfPlace > 0; ++cell) {
-        if (w->S.Board[cell] == cell) continue;
-        const int before = w->S.OutOfPlace;
+    for (int cell = 1; cell <= 4 && w->Game().OutOfPlace() > 0; ++cell) {
+        if (w->Game().Pieces().PieceInCell()[cell] == cell) continue;
+        const int before = w->Game().OutOfPlace();
         int from = 1;
-        while (w->S.Board[from] != cell) ++from;
+        while (w->Game().Pieces().PieceInCell()[from] != cell) ++from;
         Drag(*w, from, cell);
         ++drags;
-        if (w->S.OutOfPlace == 0) break;
+        if (w->Game().OutOfPlace() == 0) break;
         // A move that leaves a piece out of place only refreshes the progress line.
-        EXPECT_LT(w->S.OutOfPlace, before);
+        EXPECT_LT(w->Game().OutOfPlace(), before);
         EXPECT_EQ(w->BackColor(), face);
-        EXPECT_EQ(platform::Beep::Count(), beeps);
-        EXPECT_TRUE(w->StatusBar1[1]->Visible());
-        EXPECT_FALSE(w->StatusBar1[2]->Visible());
+        EXPECT_EQ(driver::Desktop().chimes, beeps);
+        EXPECT_TRUE(w->ProgressLine()->Visible());
+        EXPECT_FALSE(w->QuestionBar()->Visible());
     }
     ASSERT_GE(drags, 1);
     EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 3, 4}));
-    EXPECT_EQ(w->S.OutOfPlace, 0);
+    EXPECT_EQ(w->Game().OutOfPlace(), 0);
     EXPECT_EQ(w->BackColor(), QColor(Qt::black));
-    EXPECT_EQ(platform::Beep::Count(), beeps + 1);
-    EXPECT_FALSE(w->StatusBar1[1]->Visible());
-    EXPECT_TRUE(w->StatusBar1[2]->Visible());
+    EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
+    EXPECT_FALSE(w->ProgressLine()->Visible());
+    EXPECT_TRUE(w->QuestionBar()->Visible());
     EXPECT_EQ(Question(*w), "Congratulations!  Do another puzzle?");
-    EXPECT_EQ(w->StatusBar1[2]->Panels(2).Text, "Yes");
-    EXPECT_EQ(w->StatusBar1[2]->Panels(3).Text, "No");
-    EXPECT_TRUE(w->mnuUnscramblePicture->Checked());
-    EXPECT_FALSE(w->mnuScramblePicture->Checked());
-    EXPECT_FALSE(w->Picture3->Visible());
+    EXPECT_EQ(w->QuestionBar()->Panels(2).Text, "Yes");
+    EXPECT_EQ(w->QuestionBar()->Panels(3).Text, "No");
+    EXPECT_TRUE(w->Menu().unscrambled->Checked());
+    EXPECT_FALSE(w->Menu().scrambled->Checked());
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
     // The whole picture, with no frames between the pieces: the board's own
     // colour shows nowhere along the lines between the cells.
     const QImage shown = BoardImage(*w);
@@ -71,59 +71,59 @@ TEST(Completion, SolvingATwoByTwoPuzzleByDragsShowsTheWholePicture) {
 
     // From now on the board ignores the mouse.
     Drag(*w, 1, 4);
-    Press(*w, w->Picture2, CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
-    Release(*w, w->Picture2, CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
+    Press(*w, w->Board(), CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
+    Release(*w, w->Board(), CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(BoardImage(*w), shown);
-    EXPECT_FALSE(w->Picture3->Visible());
-    EXPECT_FALSE(w->S.Dragging);
-    EXPECT_EQ(platform::Beep::Count(), beeps + 1);
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
+    EXPECT_FALSE(w->Game().Dragging());
+    EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
 }
 
 TEST(Completion, YesToTheFirstQuestionAsksAboutTheSamePicture) {
     auto w = OpenGame();
     ReachFirstQuestion(*w);
-    const int beeps = platform::Beep::Count();
-    ClickPanel(*w, w->StatusBar1[2], 2);
+    const int beeps = driver::Desktop().chimes;
+    ClickPanel(*w, w->QuestionBar(), 2);
     EXPECT_EQ(Question(*w), "Do the same picture again?");
-    EXPECT_EQ(w->StatusBar1[2]->Panels(2).Text, "Yes");
-    EXPECT_EQ(w->StatusBar1[2]->Panels(3).Text, "No");
-    EXPECT_TRUE(w->StatusBar1[2]->Visible());
-    EXPECT_FALSE(w->StatusBar1[1]->Visible());
-    EXPECT_EQ(platform::Beep::Count(), beeps + 1);
+    EXPECT_EQ(w->QuestionBar()->Panels(2).Text, "Yes");
+    EXPECT_EQ(w->QuestionBar()->Panels(3).Text, "No");
+    EXPECT_TRUE(w->QuestionBar()->Visible());
+    EXPECT_FALSE(w->ProgressLine()->Visible());
+    EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
     EXPECT_EQ(w->BackColor(), QColor(0, 0, 255));
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->S.OutOfPlace, 0);
+    EXPECT_EQ(w->Game().OutOfPlace(), 0);
 }
 
 TEST(Completion, NoOrTheQuestionItselfAtTheFirstQuestionEndsTheProgram) {
     for (int panel : {3, 1}) {
         auto w = OpenGame();
         ReachFirstQuestion(*w);
-        const int beeps = platform::Beep::Count();
-        const int ends = platform::App::EndCount();
-        ClickPanel(*w, w->StatusBar1[2], panel);
-        EXPECT_EQ(platform::App::EndCount(), ends + 1) << panel;
+        const int beeps = driver::Desktop().chimes;
+        const int ends = driver::Desktop().ends;
+        ClickPanel(*w, w->QuestionBar(), panel);
+        EXPECT_EQ(driver::Desktop().ends, ends + 1) << panel;
         EXPECT_FALSE(w->isVisible()) << panel;
-        EXPECT_EQ(platform::Beep::Count(), beeps) << panel;
+        EXPECT_EQ(driver::Desktop().chimes, beeps) << panel;
     }
 }
 
 TEST(Completion, YesTwiceDealsTheSamePictureAgain) {
     auto w = OpenGame();
     ReachFirstQuestion(*w);
-    ClickPanel(*w, w->StatusBar1[2], 2);
-    const int beeps = platform::Beep::Count();
-    ClickPanel(*w, w->StatusBar1[2], 2);
+    ClickPanel(*w, w->QuestionBar(), 2);
+    const int beeps = driver::Desktop().chimes;
+    ClickPanel(*w, w->QuestionBar(), 2);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->S.SOS, 2);
-    EXPECT_EQ(w->S.PictureName, "Squirrel");
-    EXPECT_GE(w->S.OutOfPlace, 2);
-    EXPECT_TRUE(w->StatusBar1[1]->Visible());
-    EXPECT_FALSE(w->StatusBar1[2]->Visible());
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, QString::fromStdString(window::Greeting));
+    EXPECT_EQ(w->Game().PiecesPerSide(), 2);
+    EXPECT_EQ(w->Game().PictureName(), "Squirrel");
+    EXPECT_GE(w->Game().OutOfPlace(), 2);
+    EXPECT_TRUE(w->ProgressLine()->Visible());
+    EXPECT_FALSE(w->QuestionBar()->Visible());
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::Greeting));
     EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
-    EXPECT_TRUE(w->mnuScramblePicture->Checked());
-    EXPECT_EQ(platform::Beep::Count(), beeps);
+    EXPECT_TRUE(w->Menu().scrambled->Checked());
+    EXPECT_EQ(driver::Desktop().chimes, beeps);
     // The board is open to play again.
     const std::vector<Integer> dealt = Pieces(*w);
     Drag(*w, 1, 4);
@@ -134,24 +134,24 @@ TEST(Completion, NoOrTheQuestionAtTheSecondQuestionStartsLoadPicture) {
     for (int panel : {3, 1}) {
         auto w = OpenGame();
         ReachFirstQuestion(*w);
-        ClickPanel(*w, w->StatusBar1[2], 2);
-        QSignalSpy load(w->mnuLoadPicture, &platform::MenuItem::Click);
-        const int beeps = platform::Beep::Count();
+        ClickPanel(*w, w->QuestionBar(), 2);
+        QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Click);
+        const int beeps = driver::Desktop().chimes;
         driver::CancelDialog();  // the open dialog comes up; the player thinks better of it
-        ClickPanel(*w, w->StatusBar1[2], panel);
+        ClickPanel(*w, w->QuestionBar(), panel);
         EXPECT_EQ(load.count(), 1) << panel;
-        EXPECT_TRUE(w->StatusBar1[1]->Visible()) << panel;
-        EXPECT_FALSE(w->StatusBar1[2]->Visible()) << panel;
-        EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Choose another picture.") << panel;
+        EXPECT_TRUE(w->ProgressLine()->Visible()) << panel;
+        EXPECT_FALSE(w->QuestionBar()->Visible()) << panel;
+        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Choose another picture.") << panel;
         EXPECT_EQ(w->BackColor(), QColor(0, 0, 255)) << panel;
-        EXPECT_EQ(platform::Beep::Count(), beeps) << panel;
+        EXPECT_EQ(driver::Desktop().chimes, beeps) << panel;
         EXPECT_TRUE(w->isVisible()) << panel;
-        EXPECT_EQ(w->S.OutOfPlace, 0) << panel;
+        EXPECT_EQ(w->Game().OutOfPlace(), 0) << panel;
 
         // The progress line now up answers nothing.
-        ClickPanel(*w, w->StatusBar1[1], 1);
+        ClickPanel(*w, w->ProgressLine(), 1);
         EXPECT_EQ(load.count(), 1) << panel;
-        EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Choose another picture.") << panel;
+        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Choose another picture.") << panel;
         EXPECT_TRUE(w->isVisible()) << panel;
     }
 }
@@ -165,28 +165,28 @@ TEST(Completion, AnotherPictureChosenAtTheSecondQuestionStartsANewPuzzle) {
 
     auto w = OpenGame();
     ReachFirstQuestion(*w);
-    ClickPanel(*w, w->StatusBar1[2], 2);
+    ClickPanel(*w, w->QuestionBar(), 2);
     driver::PickInDialog(path);
-    ClickPanel(*w, w->StatusBar1[2], 3);
+    ClickPanel(*w, w->QuestionBar(), 3);
 
-    EXPECT_EQ(w->S.PictureName, "Meadow");
-    EXPECT_EQ(w->Picture1->Picture().size(), QSize(300, 200));
-    EXPECT_GE(w->S.OutOfPlace, 2);
+    EXPECT_EQ(w->Game().PictureName(), "Meadow");
+    EXPECT_EQ(w->Picture().Image().size(), QSize(300, 200));
+    EXPECT_GE(w->Game().OutOfPlace(), 2);
     EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
-    EXPECT_TRUE(w->StatusBar1[1]->Visible());
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Here's your puzzle to solve!");
+    EXPECT_TRUE(w->ProgressLine()->Visible());
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
 }
 
 TEST(Completion, ClickOnTheProgressLineDoesNothingWhilePlaying) {
     auto w = OpenGame();
     const std::vector<Integer> dealt = Pieces(*w);
-    QSignalSpy load(w->mnuLoadPicture, &platform::MenuItem::Click);
-    const int beeps = platform::Beep::Count();
-    ClickPanel(*w, w->StatusBar1[1], 1);
+    QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Click);
+    const int beeps = driver::Desktop().chimes;
+    ClickPanel(*w, w->ProgressLine(), 1);
     EXPECT_EQ(Pieces(*w), dealt);
     EXPECT_EQ(load.count(), 0);
-    EXPECT_EQ(platform::Beep::Count(), beeps);
+    EXPECT_EQ(driver::Desktop().chimes, beeps);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_FALSE(w->StatusBar1[2]->Visible());
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, QString::fromStdString(window::Greeting));
+    EXPECT_FALSE(w->QuestionBar()->Visible());
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::Greeting));
 }

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QTest>
 
-#include "board/rules/Geometry.h"
-#include "platform/Environment.h"
+#include "game/Geometry.h"
+#include "support/TestDesktop.h"
 #include "support/KnownBoard.h"
 
 using namespace driver;
-using board::Integer;
+using game::Integer;
 
 namespace {
 
@@ -27,19 +27,19 @@ TEST(DragMode, DragSwapsTwoPieces) {
     auto w = OpenGame();
     SetBoard(*w, Pairs);
     const QColor piece2 = CellColour(*w, 1), piece1 = CellColour(*w, 2);
-    const board::Rect cell1 = board::BoardRect(1, 3, 6000, 4110);
+    const game::Rect cell1 = game::CellRect(1, 3, 6000, 4110);
 
-    Press(*w, w->Picture2, CellCentre(*w, 1));
+    Press(*w, w->Board(), CellCentre(*w, 1));
     QApplication::processEvents();
-    EXPECT_TRUE(w->S.Dragging);
-    EXPECT_EQ(w->S.FromCell, 1);
-    EXPECT_EQ(w->S.FromPiece, 2);
-    EXPECT_TRUE(w->Picture3->Visible());
+    EXPECT_TRUE(w->Game().Dragging());
+    EXPECT_EQ(w->Game().LiftedCell(), 1);
+    EXPECT_EQ(w->Game().Pieces().PieceIn(1), 2);
+    EXPECT_TRUE(w->FloatingPiece()->Visible());
     // The floating copy lies over the cell it came from, and shows its piece.
-    EXPECT_EQ(w->Picture3->Left(), w->Picture2->Left() + float(cell1.x));
-    EXPECT_EQ(w->Picture3->Top(), w->Picture2->Top() + float(cell1.y));
-    EXPECT_EQ(w->S.GrabOffsetX, float(cell1.x));
-    EXPECT_EQ(w->S.GrabOffsetY, float(cell1.y));
+    EXPECT_EQ(w->FloatingPiece()->Left(), w->Board()->Left() + float(cell1.x));
+    EXPECT_EQ(w->FloatingPiece()->Top(), w->Board()->Top() + float(cell1.y));
+    EXPECT_EQ(w->View().GrabOffset().x, float(cell1.x));
+    EXPECT_EQ(w->View().GrabOffset().y, float(cell1.y));
     EXPECT_TRUE(Alike(FloatingColour(*w), piece2));
     // The vacated cell is marked black.
     EXPECT_EQ(CellColour(*w, 1), QColor(Qt::black));
@@ -47,31 +47,32 @@ TEST(DragMode, DragSwapsTwoPieces) {
     // Moving carries only the floating piece; the board is not painted into.
     const QImage boardDuringDrag = BoardImage(*w);
     const QPointF press = CellCentre(*w, 1);
-    const float pressX = w->S.PressX;
+    // The press lands on the pixel under the point, and counts in its twips.
+    const auto pressX = static_cast<float>(std::floor(press.x() / 15) * 15);
     for (int step = 1; step <= 8; ++step) {
-        MoveTo(*w, w->Picture2, press + QPointF(step * 250, 0));
+        MoveTo(*w, w->Board(), press + QPointF(step * 250, 0));
         QApplication::processEvents();
         const double pointerX = std::floor((press.x() + step * 250) / 15) * 15;
-        EXPECT_EQ(w->Picture3->Left(),
-                  float(double(w->Picture2->Left()) + double(cell1.x) + pointerX - double(pressX)))
+        EXPECT_EQ(w->FloatingPiece()->Left(),
+                  float(double(w->Board()->Left()) + double(cell1.x) + pointerX - double(pressX)))
             << step;
-        EXPECT_EQ(w->Picture3->Top(), w->Picture2->Top() + float(cell1.y)) << step;
+        EXPECT_EQ(w->FloatingPiece()->Top(), w->Board()->Top() + float(cell1.y)) << step;
     }
     EXPECT_EQ(BoardImage(*w), boardDuringDrag);
-    EXPECT_EQ(w->S.Board[1], 2);
+    EXPECT_EQ(w->Game().Pieces().PieceInCell()[1], 2);
 
     MarkProgressLine(*w);
-    Release(*w, w->Picture2, press + QPointF(2000, 0));
+    Release(*w, w->Board(), press + QPointF(2000, 0));
     QApplication::processEvents();
     EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
-    EXPECT_EQ(w->S.OutOfPlace, 4);
+    EXPECT_EQ(w->Game().OutOfPlace(), 4);
     EXPECT_TRUE(ProgressLineRefreshed(*w));
-    EXPECT_FALSE(w->S.Dragging);
-    EXPECT_FALSE(w->Picture3->Visible());
-    EXPECT_TRUE(w->S.AwaitingPick);
+    EXPECT_FALSE(w->Game().Dragging());
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
+    EXPECT_FALSE(w->Game().HasSelection());
     EXPECT_TRUE(Alike(CellColour(*w, 2), piece2));
     EXPECT_TRUE(Alike(CellColour(*w, 1), piece1));
-    EXPECT_FALSE(w->StatusBar1[2]->Visible());
+    EXPECT_FALSE(w->QuestionBar()->Visible());
 }
 
 TEST(DragMode, PressAndReleaseWithoutMovingPutsThePieceBack) {
@@ -79,14 +80,13 @@ TEST(DragMode, PressAndReleaseWithoutMovingPutsThePieceBack) {
     SetBoard(*w, Pairs);
     const QColor before = CellColour(*w, 5);
     MarkProgressLine(*w);
-    Click(*w, w->Picture2, CellCentre(*w, 5));
+    Click(*w, w->Board(), CellCentre(*w, 5));
     QApplication::processEvents();
     EXPECT_EQ(Pieces(*w), Pairs);
-    EXPECT_EQ(w->S.FromCell, 5);
-    EXPECT_EQ(w->S.ToCell, 5);
+    EXPECT_EQ(w->Game().LastMove(), (game::Move{{{5, 5}}}));
     EXPECT_TRUE(ProgressLineRefreshed(*w));
-    EXPECT_FALSE(w->Picture3->Visible());
-    EXPECT_FALSE(w->S.Dragging);
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
+    EXPECT_FALSE(w->Game().Dragging());
     EXPECT_TRUE(Alike(CellColour(*w, 5), before));
 }
 
@@ -102,15 +102,15 @@ TEST(DragMode, DropBeyondAnEdgeGoesToTheNearestColumnAndRow) {
         auto w = OpenGame();
         SetBoard(*w, Pairs);
         const QPointF from = CellCentre(*w, 5);
-        Press(*w, w->Picture2, from);
-        MoveTo(*w, w->Picture2, from + c.by);
-        Release(*w, w->Picture2, from + c.by);
+        Press(*w, w->Board(), from);
+        MoveTo(*w, w->Board(), from + c.by);
+        Release(*w, w->Board(), from + c.by);
         QApplication::processEvents();
         std::vector<Integer> expected = Pairs;
         std::swap(expected[4], expected[c.cell - 1]);
         EXPECT_EQ(Pieces(*w), expected) << "to cell " << c.cell;
-        EXPECT_FALSE(w->S.Dragging);
-        EXPECT_FALSE(w->Picture3->Visible());
+        EXPECT_FALSE(w->Game().Dragging());
+        EXPECT_FALSE(w->FloatingPiece()->Visible());
     }
 }
 
@@ -127,13 +127,13 @@ TEST(DragMode, ModifiedLeftAndMiddleButtonsNeitherLiftNorDrop) {
     SetBoard(*w, Pairs);
     const QImage before = BoardImage(*w);
     for (const Case& c : cases) {
-        Press(*w, w->Picture2, CellCentre(*w, 1), c.button, c.keys);
-        MoveTo(*w, w->Picture2, CellCentre(*w, 2), c.keys);
-        Release(*w, w->Picture2, CellCentre(*w, 2), c.button, c.keys);
+        Press(*w, w->Board(), CellCentre(*w, 1), c.button, c.keys);
+        MoveTo(*w, w->Board(), CellCentre(*w, 2), c.keys);
+        Release(*w, w->Board(), CellCentre(*w, 2), c.button, c.keys);
         QApplication::processEvents();
         EXPECT_EQ(Pieces(*w), Pairs) << c.button << " " << c.keys;
-        EXPECT_FALSE(w->S.Dragging);
-        EXPECT_FALSE(w->Picture3->Visible());
+        EXPECT_FALSE(w->Game().Dragging());
+        EXPECT_FALSE(w->FloatingPiece()->Visible());
         EXPECT_EQ(BoardImage(*w), before);
     }
 }
@@ -141,54 +141,54 @@ TEST(DragMode, ModifiedLeftAndMiddleButtonsNeitherLiftNorDrop) {
 TEST(DragMode, RightPressAndReleaseInsideADragLeaveItGoing) {
     auto w = OpenGame();
     SetBoard(*w, Pairs);
-    Press(*w, w->Picture2, CellCentre(*w, 1));
-    MoveTo(*w, w->Picture2, CellCentre(*w, 5));
-    Press(*w, w->Picture2, CellCentre(*w, 5), Qt::RightButton);
-    Release(*w, w->Picture2, CellCentre(*w, 5), Qt::RightButton);
+    Press(*w, w->Board(), CellCentre(*w, 1));
+    MoveTo(*w, w->Board(), CellCentre(*w, 5));
+    Press(*w, w->Board(), CellCentre(*w, 5), Qt::RightButton);
+    Release(*w, w->Board(), CellCentre(*w, 5), Qt::RightButton);
     QApplication::processEvents();
-    EXPECT_TRUE(w->S.Dragging);
-    EXPECT_TRUE(w->Picture3->Visible());
+    EXPECT_TRUE(w->Game().Dragging());
+    EXPECT_TRUE(w->FloatingPiece()->Visible());
     EXPECT_EQ(Pieces(*w), Pairs);
 
-    MoveTo(*w, w->Picture2, CellCentre(*w, 9));
-    Release(*w, w->Picture2, CellCentre(*w, 9));
+    MoveTo(*w, w->Board(), CellCentre(*w, 9));
+    Release(*w, w->Board(), CellCentre(*w, 9));
     QApplication::processEvents();
     EXPECT_EQ(Pieces(*w), (std::vector<Integer>{9, 1, 4, 3, 5, 6, 8, 7, 2}));
-    EXPECT_FALSE(w->S.Dragging);
+    EXPECT_FALSE(w->Game().Dragging());
 }
 
 TEST(DragMode, PressOnTheBordersOfTheBoardIsNoPress) {
     auto w = OpenGame();
     SetBoard(*w, Pairs);
-    const float sw = w->Picture2->ScaleWidth(), sh = w->Picture2->ScaleHeight();
+    const float sw = w->Board()->ScaleWidth(), sh = w->Board()->ScaleHeight();
     for (const QPointF at : {QPointF(-15, 100), QPointF(100, -30), QPointF(sw, 100),
                              QPointF(100, sh + 15), QPointF(-30, -30)}) {
-        Press(*w, w->Picture2, at);
-        EXPECT_FALSE(w->S.Dragging) << at.x() << "," << at.y();
-        Release(*w, w->Picture2, at);
-        Press(*w, w->Picture2, at, Qt::RightButton, Qt::ShiftModifier);
-        Release(*w, w->Picture2, at, Qt::RightButton, Qt::ShiftModifier);
+        Press(*w, w->Board(), at);
+        EXPECT_FALSE(w->Game().Dragging()) << at.x() << "," << at.y();
+        Release(*w, w->Board(), at);
+        Press(*w, w->Board(), at, Qt::RightButton, Qt::ShiftModifier);
+        Release(*w, w->Board(), at, Qt::RightButton, Qt::ShiftModifier);
         EXPECT_EQ(Pieces(*w), Pairs);
-        EXPECT_FALSE(w->Picture3->Visible());
+        EXPECT_FALSE(w->FloatingPiece()->Visible());
     }
 }
 
 TEST(DragMode, SolvedBoardIgnoresTheMouse) {
     auto w = OpenGame();
-    Choose(w->mnuUnscramblePicture);
+    Choose(w->Menu().unscrambled);
     const QImage solved = BoardImage(*w);
-    const int beeps = platform::Beep::Count();
+    const int beeps = driver::Desktop().chimes;
     Drag(*w, 1, 5);
-    Press(*w, w->Picture2, CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
-    Release(*w, w->Picture2, CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
-    EXPECT_FALSE(w->S.Dragging);
-    EXPECT_FALSE(w->Picture3->Visible());
-    EXPECT_EQ(w->S.OutOfPlace, 0);
+    Press(*w, w->Board(), CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
+    Release(*w, w->Board(), CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_FALSE(w->Game().Dragging());
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
+    EXPECT_EQ(w->Game().OutOfPlace(), 0);
     EXPECT_EQ(BoardImage(*w), solved);
-    EXPECT_EQ(platform::Beep::Count(), beeps);
-    EXPECT_FALSE(w->StatusBar1[2]->Visible());
+    EXPECT_EQ(driver::Desktop().chimes, beeps);
+    EXPECT_FALSE(w->QuestionBar()->Visible());
 
-    Choose(w->mnuScramblePicture);
+    Choose(w->Menu().scrambled);
     Drag(*w, 1, 5);
     EXPECT_NE(BoardImage(*w), solved);
 }
@@ -201,74 +201,59 @@ TEST(DragMode, RebuildingTheBoardOrAnAssistEndsADrag) {
         std::function<void(window::JigsawWindow&)> interrupt;
     };
     const Case cases[] = {
-        {"Scrambled", [](window::JigsawWindow& w) { Choose(w.mnuScramblePicture); }},
-        {"Unscrambled", [](window::JigsawWindow& w) { Choose(w.mnuUnscramblePicture); }},
-        {"fewer pieces", [](window::JigsawWindow& w) { Choose(w.mnuSetSOS[2]); }},
-        {"more pieces", [](window::JigsawWindow& w) { Choose(w.mnuSetSOS[5]); }},
-        {"redraw", [](window::JigsawWindow& w) { w.RedrawBoard(); }},
+        {"Scrambled", [](window::JigsawWindow& w) { Choose(w.Menu().scrambled); }},
+        {"Unscrambled", [](window::JigsawWindow& w) { Choose(w.Menu().unscrambled); }},
+        {"fewer pieces", [](window::JigsawWindow& w) { Choose(w.Menu().piecesPerSide[2]); }},
+        {"more pieces", [](window::JigsawWindow& w) { Choose(w.Menu().piecesPerSide[5]); }},
+        {"redraw", [](window::JigsawWindow& w) { w.Game().Redraw(); }},
         {"assist", [](window::JigsawWindow& w) {
-             Press(w, w.Picture2, CellCentre(w, 3), Qt::RightButton, Qt::ShiftModifier);
-             Release(w, w.Picture2, CellCentre(w, 3), Qt::RightButton, Qt::ShiftModifier);
+             Press(w, w.Board(), CellCentre(w, 3), Qt::RightButton, Qt::ShiftModifier);
+             Release(w, w.Board(), CellCentre(w, 3), Qt::RightButton, Qt::ShiftModifier);
          }},
         {"Swap Mode click", [](window::JigsawWindow& w) {
-             Choose(w.mnuSwapMode);
-             Release(w, w.Picture2, CellCentre(w, 5));
-             Click(w, w.Picture2, CellCentre(w, 3));  // selects
-             Choose(w.mnuDragMode);
+             Choose(w.Menu().swapMode);
+             Release(w, w.Board(), CellCentre(w, 5));
+             Click(w, w.Board(), CellCentre(w, 3));  // selects
+             Choose(w.Menu().dragMode);
          }},
     };
     for (const Case& c : cases) {
         auto w = OpenGame();
         SetBoard(*w, Pairs);
-        Press(*w, w->Picture2, CellCentre(*w, 9));  // the last cell: beyond a smaller board
-        MoveTo(*w, w->Picture2, CellCentre(*w, 5));
+        Press(*w, w->Board(), CellCentre(*w, 9));  // the last cell: beyond a smaller board
+        MoveTo(*w, w->Board(), CellCentre(*w, 5));
         c.interrupt(*w);
-        EXPECT_FALSE(w->S.Dragging) << c.what;
-        EXPECT_FALSE(w->Picture3->Visible()) << c.what;
-        for (int cell = 1; cell <= w->S.PieceCount; ++cell)  // no vacated cell left marked
+        EXPECT_FALSE(w->Game().Dragging()) << c.what;
+        EXPECT_FALSE(w->FloatingPiece()->Visible()) << c.what;
+        for (int cell = 1; cell <= w->Game().Pieces().CellCount(); ++cell)  // no vacated cell left marked
             EXPECT_NE(CellColour(*w, cell), QColor(Qt::black)) << c.what << " cell " << cell;
         const std::vector<Integer> after = Pieces(*w);
-        MoveTo(*w, w->Picture2, CellCentre(*w, 1));
-        Release(*w, w->Picture2, CellCentre(*w, 1));
+        MoveTo(*w, w->Board(), CellCentre(*w, 1));
+        Release(*w, w->Board(), CellCentre(*w, 1));
         // A middle click brings no lift, so no release may drop either.
-        Click(*w, w->Picture2, CellCentre(*w, 1), Qt::MiddleButton);
+        Click(*w, w->Board(), CellCentre(*w, 1), Qt::MiddleButton);
         QApplication::processEvents();
         EXPECT_EQ(Pieces(*w), after) << c.what;
-        EXPECT_TRUE(board::IsPermutation(w->S.Board, w->S.PieceCount)) << c.what;
-        EXPECT_FALSE(w->Picture3->Visible()) << c.what;
+        EXPECT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), w->Game().Pieces().CellCount())) << c.what;
+        EXPECT_FALSE(w->FloatingPiece()->Visible()) << c.what;
     }
-}
-
-TEST(DragMode, DropOfAPieceNoLongerInItsCellPutsNothingDown) {
-    // Whatever changes the board between the lift and the drop, the release
-    // never exchanges a piece that has gone from where it was lifted.
-    auto w = OpenGame();
-    SetBoard(*w, Pairs);
-    Press(*w, w->Picture2, CellCentre(*w, 1));
-    MoveTo(*w, w->Picture2, CellCentre(*w, 5));
-    std::swap(w->S.Board[1], w->S.Board[2]);  // behind the drag's back
-    const std::vector<Integer> changed = Pieces(*w);
-    Release(*w, w->Picture2, CellCentre(*w, 5));
-    EXPECT_EQ(Pieces(*w), changed);
-    EXPECT_FALSE(w->S.Dragging);
-    EXPECT_FALSE(w->Picture3->Visible());
 }
 
 TEST(DragMode, ModeSwitchInsideADragKeepsItUntilTheReleaseInDragMode) {
     auto w = OpenGame();
     SetBoard(*w, Pairs);
-    Press(*w, w->Picture2, CellCentre(*w, 1));
-    MoveTo(*w, w->Picture2, CellCentre(*w, 3));
-    Choose(w->mnuSwapMode);
-    EXPECT_TRUE(w->S.Dragging);
-    EXPECT_FALSE(w->Picture3->Visible());
-    Release(*w, w->Picture2, CellCentre(*w, 3));  // in Swap Mode: nothing
+    Press(*w, w->Board(), CellCentre(*w, 1));
+    MoveTo(*w, w->Board(), CellCentre(*w, 3));
+    Choose(w->Menu().swapMode);
+    EXPECT_TRUE(w->Game().Dragging());
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
+    Release(*w, w->Board(), CellCentre(*w, 3));  // in Swap Mode: nothing
     EXPECT_EQ(Pieces(*w), Pairs);
-    Choose(w->mnuDragMode);
+    Choose(w->Menu().dragMode);
     // The piece is still lifted, hidden: it follows the pointer (also with no
     // button held), and a release without a new lift drops it.
-    Click(*w, w->Picture2, CellCentre(*w, 7), Qt::MiddleButton);
+    Click(*w, w->Board(), CellCentre(*w, 7), Qt::MiddleButton);
     QApplication::processEvents();
     EXPECT_EQ(Pieces(*w), (std::vector<Integer>{8, 1, 4, 3, 5, 6, 2, 7, 9}));
-    EXPECT_FALSE(w->S.Dragging);
+    EXPECT_FALSE(w->Game().Dragging());
 }

@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "board/rules/Completion.h"
+#include "game/Texts.h"
 #include "files/LoadPictureCommand.h"
 #include "fixtures/PictureFixtures.h"
-#include "platform/Environment.h"
-#include "support/Driver.h"
+#include "support/TestDesktop.h"
+#include "support/KnownBoard.h"
 #include "window/Settings.h"
 #include "window/rules/Layout.h"
 
@@ -55,25 +55,25 @@ using driver::PickInDialog;
 
 void Load(window::JigsawWindow& w, const QString& path) {
     PickInDialog(path);
-    driver::Choose(w.mnuLoadPicture);
+    driver::Choose(w.Menu().loadPicture);
 }
 
 // Everything a load may change.
 struct Snapshot {
     explicit Snapshot(const window::JigsawWindow& w)
-        : name(w.S.PictureName), path(w.S.PicturePath), board(w.S.Board), sos(w.S.SOS),
-          caption(w.Caption()), status(w.StatusBar1[1]->Panels(1).Text),
-          picture(w.Picture1->Picture()), boardImage(driver::BoardImage(w)),
-          colour(w.BackColor()), boardWidth(w.Picture2->Width()), awaiting(w.S.AwaitingPick) {}
+        : name(w.Game().PictureName()), path(w.Game().PicturePath()), board(w.Game().Pieces().PieceInCell()), sos(w.Game().PiecesPerSide()),
+          caption(w.Caption()), status(w.ProgressLine()->Panels(1).Text),
+          picture(w.Picture().Image()), boardImage(driver::BoardImage(w)),
+          colour(w.BackColor()), boardWidth(w.Board()->Width()), selection(w.Game().HasSelection()) {}
     bool operator==(const Snapshot&) const = default;
     std::string name, path;
-    std::vector<board::Integer> board;
-    board::Integer sos;
+    std::vector<game::Integer> board;
+    game::Integer sos;
     QString caption, status;
     QImage picture, boardImage;
     QColor colour;
     float boardWidth;
-    bool awaiting;
+    bool selection;
 };
 
 }  // namespace
@@ -81,33 +81,37 @@ struct Snapshot {
 TEST(LoadPicture, ChosenPictureIsLaidOutAndDealtWithTheSameSos) {
     QTemporaryDir dir;
     auto w = OpenGame();
-    driver::Choose(w->mnuSetSOS[4]);
-    w->S.AwaitingPick = false;
+    driver::Choose(w->Menu().piecesPerSide[4]);
+    // A piece selected in Swap Mode, still waiting after the switch back.
+    w->Game().SwitchMode();
+    w->Game().Take(1);
+    w->Game().SwitchMode();
+    ASSERT_TRUE(w->Game().HasSelection());
     w->SetBackColor(Qt::black);
     const QString path = SavePng(dir, "Blocks.png", Blocks(320, 160, 4));
     Load(*w, path);
 
-    EXPECT_EQ(w->Picture1->Width(), (320 + 4) * 15.0f);
-    EXPECT_EQ(w->Picture1->Height(), (160 + 4) * 15.0f);
-    EXPECT_EQ(w->S.PictureName, "Blocks");
-    EXPECT_EQ(w->S.PicturePath, path.toStdString());
+    EXPECT_EQ(w->Picture().Width(), 320 * 15.0f);
+    EXPECT_EQ(w->Picture().Height(), 160 * 15.0f);
+    EXPECT_EQ(w->Game().PictureName(), "Blocks");
+    EXPECT_EQ(w->Game().PicturePath(), path.toStdString());
     EXPECT_EQ(w->Caption(), window::ContactLine() + " - Blocks - 4 x 4 - Drag Mode");
-    EXPECT_EQ(w->S.SOS, 4);
-    EXPECT_EQ(w->S.PieceCount, 16);
-    EXPECT_TRUE(board::IsPermutation(w->S.Board, 16));
-    EXPECT_TRUE(w->S.AwaitingPick);
+    EXPECT_EQ(w->Game().PiecesPerSide(), 4);
+    EXPECT_EQ(w->Game().Pieces().CellCount(), 16);
+    EXPECT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), 16));
+    EXPECT_FALSE(w->Game().HasSelection());
     EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
 
     window::LayoutInput in;
-    in.pictureWidth = w->Picture1->Width();
-    in.pictureHeight = w->Picture1->Height();
-    in.screenWidth = platform::Screen::Width();
-    in.screenHeight = platform::Screen::Height();
+    in.pictureWidth = (320 + 4) * 15.0f;  // with a box's frame round it
+    in.pictureHeight = (160 + 4) * 15.0f;
+    in.screenWidth = static_cast<float>(driver::Desktop().ScreenSize().width());
+    in.screenHeight = static_cast<float>(driver::Desktop().ScreenSize().height());
     in.boxBorder = platform::PictureBox::BorderTwips;
-    in.sos = 4;
+    in.piecesPerSide = 4;
     const window::LayoutResult layout = window::ComputeLayout(in);
-    EXPECT_EQ(w->Picture2->Width(), layout.boardWidth);
-    EXPECT_EQ(w->Picture2->Height(), layout.boardHeight);
+    EXPECT_EQ(w->Board()->Width(), layout.boardWidth);
+    EXPECT_EQ(w->Board()->Height(), layout.boardHeight);
     EXPECT_EQ(w->Width(), layout.windowWidth);
 
     // The board was laid out before the pieces went on it: every cell shows
@@ -115,7 +119,7 @@ TEST(LoadPicture, ChosenPictureIsLaidOutAndDealtWithTheSameSos) {
     const QImage board = driver::BoardImage(*w);
     for (int cell = 1; cell <= 16; ++cell) {
         const QPointF c = driver::CellCentre(*w, cell);
-        EXPECT_EQ(board.pixel(int(c.x() / 15), int(c.y() / 15)), BlockColour(w->S.Board[cell]).rgb())
+        EXPECT_EQ(board.pixel(int(c.x() / 15), int(c.y() / 15)), BlockColour(w->Game().Pieces().PieceInCell()[cell]).rgb())
             << "cell " << cell;
     }
 }
@@ -126,8 +130,8 @@ TEST(LoadPicture, TransparentPartsOfIconsAndCursorsShowWhite) {
         QTemporaryDir dir;
         auto w = OpenGame();
         Load(*w, Write(dir, type == 1 ? "Smile.ico" : "Arrow.cur", fixtures::IconOrCursor(type)));
-        ASSERT_EQ(w->Picture1->Picture().size(), QSize(4, 4));
-        driver::Choose(w->mnuUnscramblePicture);
+        ASSERT_EQ(w->Picture().Image().size(), QSize(4, 4));
+        driver::Choose(w->Menu().unscrambled);
         const QImage board = driver::BoardImage(*w);
         ASSERT_EQ(board.size(), QSize(4, 4));
         for (int y = 0; y < 4; ++y) {
@@ -149,7 +153,7 @@ TEST(LoadPicture, CancelOrAFileThatIsNoPictureChangesNothing) {
     auto w = OpenGame();
     const Snapshot before(*w);
     CancelDialog();
-    driver::Choose(w->mnuLoadPicture);
+    driver::Choose(w->Menu().loadPicture);
     EXPECT_TRUE(Snapshot(*w) == before) << "cancel";
     for (const auto& [what, path] : files) {
         Load(*w, path);
@@ -161,16 +165,15 @@ TEST(LoadPicture, CancelOrAFileThatIsNoPictureChangesNothing) {
 // picture and the request to choose another.
 TEST(LoadPicture, CancelAfterTheCompletionQuestionsKeepsTheirState) {
     auto w = OpenGame();
-    for (int c = 1; c <= w->S.PieceCount; ++c) w->PaintPiece(static_cast<board::Integer>(c), static_cast<board::Integer>(c));
-    w->CheckSolved();
-    driver::ClickPanel(*w, w->StatusBar1[2], 2);  // Yes, another puzzle
+    driver::SetBoard(*w, {1, 2, 3, 4, 5, 6, 7, 8, 9});  // the last piece home
+    driver::ClickPanel(*w, w->QuestionBar(), 2);  // Yes, another puzzle
     const QImage solved = driver::BoardImage(*w);
     CancelDialog();
-    driver::ClickPanel(*w, w->StatusBar1[2], 3);  // No, not the same picture
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, QString::fromStdString(board::ChooseAnotherPicture));
-    EXPECT_TRUE(w->StatusBar1[1]->Visible());
+    driver::ClickPanel(*w, w->QuestionBar(), 3);  // No, not the same picture
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::ChooseAnotherPicture));
+    EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_EQ(driver::BoardImage(*w), solved);
-    EXPECT_EQ(w->S.PictureName, "Squirrel");
+    EXPECT_EQ(w->Game().PictureName(), "Squirrel");
 }
 
 TEST(LoadPicture, MissingFileCannotBeConfirmed) {
@@ -191,7 +194,7 @@ TEST(LoadPicture, MissingFileCannotBeConfirmed) {
         EXPECT_TRUE(dialog->isVisible());
         dialog->reject();
     });
-    driver::Choose(w->mnuLoadPicture);
+    driver::Choose(w->Menu().loadPicture);
     EXPECT_TRUE(warned);
     EXPECT_TRUE(Snapshot(*w) == before);
 }
@@ -201,7 +204,7 @@ TEST(LoadPicture, DialogOffersThePictureKindsAndKeepsTheLastFile) {
     auto w = OpenGame();
     const QString first = SavePng(dir, "my.holiday.png", Blocks(90, 60, 3));
     Load(*w, first);
-    EXPECT_EQ(w->S.PictureName, "my.holiday");
+    EXPECT_EQ(w->Game().PictureName(), "my.holiday");
 
     QStringList shownFilters;
     QString selectedFilter, preselected;
@@ -218,7 +221,7 @@ TEST(LoadPicture, DialogOffersThePictureKindsAndKeepsTheLastFile) {
         ownDialog = dialog->testOption(QFileDialog::DontUseNativeDialog);
         dialog->reject();
     });
-    driver::Choose(w->mnuLoadPicture);
+    driver::Choose(w->Menu().loadPicture);
 
     ASSERT_EQ(shownFilters.size(), 2);
     EXPECT_EQ(shownFilters[0], "Picture Files (*.jpg, *gif, and others)");
@@ -243,24 +246,24 @@ TEST(LoadPicture, TheFirstFilterEntryListsTheOldKindsAndTheSecondTheRest) {
 TEST(LoadPicture, LoadingTheSameFileAgainDealsAnew) {
     QTemporaryDir dir;
     auto w = OpenGame();
-    driver::Choose(w->mnuSetSOS[6]);
+    driver::Choose(w->Menu().piecesPerSide[6]);
     const QString path = SavePng(dir, "Tree.png", Blocks(180, 120, 6));
     Load(*w, path);
-    const auto first = w->S.Board;
+    const auto first = w->Game().Pieces().PieceInCell();
     Load(*w, path);
-    EXPECT_EQ(w->S.PictureName, "Tree");
-    EXPECT_NE(w->S.Board, first);
-    EXPECT_EQ(w->S.SOS, 6);
+    EXPECT_EQ(w->Game().PictureName(), "Tree");
+    EXPECT_NE(w->Game().Pieces().PieceInCell(), first);
+    EXPECT_EQ(w->Game().PiecesPerSide(), 6);
 }
 
 // A 24-megapixel camera photograph cut into 12 x 12 pieces.
 TEST(LoadPicture, LargePhotographAtTwelveByTwelve) {
     QTemporaryDir dir;
     auto w = OpenGame();
-    driver::Choose(w->mnuSetSOS[12]);
+    driver::Choose(w->Menu().piecesPerSide[12]);
     Load(*w, Write(dir, "Camera.jpg", fixtures::WrittenByQt("jpg", 6000, 4000)));
-    EXPECT_EQ(w->S.PictureName, "Camera");
-    EXPECT_EQ(w->Picture1->Picture().size(), QSize(6000, 4000));
-    EXPECT_EQ(w->S.PieceCount, 144);
-    EXPECT_TRUE(board::IsPermutation(w->S.Board, 144));
+    EXPECT_EQ(w->Game().PictureName(), "Camera");
+    EXPECT_EQ(w->Picture().Image().size(), QSize(6000, 4000));
+    EXPECT_EQ(w->Game().Pieces().CellCount(), 144);
+    EXPECT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), 144));
 }

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "platform/Environment.h"
+#include "support/TestDesktop.h"
 #include "support/Driver.h"
 
 namespace {
@@ -27,20 +27,20 @@ class PictureReuse : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        platform::App::OverridePathForTesting(dir.path());
+        driver::Desktop().folder = QString(dir.path());
         w = driver::OpenGame();
         path = dir.filePath(QStringLiteral("picture.png"));
     }
     void TearDown() override {
         w.reset();
-        platform::App::OverridePathForTesting(QString());
+        driver::Desktop().folder = QString(QString());
     }
     void LoadAndSave(const QImage& picture) {
         ASSERT_TRUE(picture.save(path, "PNG"));
         driver::PickInDialog(path);
-        driver::Choose(w->mnuLoadPicture);
-        ASSERT_EQ(w->S.PicturePath, path.toStdString());
-        EXPECT_EQ(ChooseQuietly(w->mnuSave), QString());
+        driver::Choose(w->Menu().loadPicture);
+        ASSERT_EQ(w->Game().PicturePath(), path.toStdString());
+        EXPECT_EQ(ChooseQuietly(w->Menu().save), QString());
     }
 
     QTemporaryDir dir;
@@ -51,14 +51,14 @@ protected:
 TEST_F(PictureReuse, RestoreWithTheSameFileKeepsThePictureHeld) {
     const QImage picture = Striped(300, 200, qRgb(250, 20, 20), qRgb(20, 20, 250));
     LoadAndSave(picture);
-    const qint64 held = w->Picture1->Picture().cacheKey();
-    const auto saved = w->S.Board;
-    driver::Choose(w->mnuScramblePicture);
+    const qint64 held = w->Picture().Image().cacheKey();
+    const auto saved = w->Game().Pieces().PieceInCell();
+    driver::Choose(w->Menu().scrambled);
 
-    EXPECT_EQ(ChooseQuietly(w->mnuRestore), QString());
-    EXPECT_EQ(w->S.Board, saved);
-    EXPECT_EQ(w->Picture1->Picture().cacheKey(), held);
-    EXPECT_TRUE(w->Picture1->Picture() == picture);
+    EXPECT_EQ(ChooseQuietly(w->Menu().restore), QString());
+    EXPECT_EQ(w->Game().Pieces().PieceInCell(), saved);
+    EXPECT_EQ(w->Picture().Image().cacheKey(), held);
+    EXPECT_TRUE(w->Picture().Image() == picture);
 }
 
 TEST_F(PictureReuse, RestoreAfterTheFileChangedReadsItAgain) {
@@ -68,25 +68,25 @@ TEST_F(PictureReuse, RestoreAfterTheFileChangedReadsItAgain) {
                                       Striped(180, 120, qRgb(0, 0, 0), qRgb(255, 255, 255))}) {
         ASSERT_TRUE(QFile::remove(path));
         ASSERT_TRUE(replacement.save(path, "PNG"));
-        EXPECT_EQ(ChooseQuietly(w->mnuRestore), QString());
-        EXPECT_TRUE(w->Picture1->Picture() == replacement);
-        EXPECT_EQ(w->Picture2->Width(), float(replacement.width() + 4) * 15.0f);
+        EXPECT_EQ(ChooseQuietly(w->Menu().restore), QString());
+        EXPECT_TRUE(w->Picture().Image() == replacement);
+        EXPECT_EQ(w->Board()->Width(), float(replacement.width() + 4) * 15.0f);
     }
 }
 
 TEST_F(PictureReuse, RestoreOfAGoneFileFailsAsBefore) {
     LoadAndSave(Striped(300, 200, qRgb(250, 20, 20), qRgb(20, 20, 250)));
     ASSERT_TRUE(QFile::remove(path));
-    EXPECT_EQ(ChooseQuietly(w->mnuRestore), QStringLiteral("Error in Restoring Information."));
+    EXPECT_EQ(ChooseQuietly(w->Menu().restore), QStringLiteral("Error in Restoring Information."));
 }
 
 TEST_F(PictureReuse, APictureChangedInTheGameIsNotTakenForTheFile) {
     LoadAndSave(Striped(300, 200, qRgb(250, 20, 20), qRgb(20, 20, 250)));
     // The source picture replaced without the file: the file is read again.
     const QImage other = Striped(300, 200, qRgb(9, 9, 9), qRgb(99, 99, 99));
-    w->Picture1->SetPicture(other);
-    EXPECT_EQ(ChooseQuietly(w->mnuRestore), QString());
-    EXPECT_TRUE(w->Picture1->Picture() == Striped(300, 200, qRgb(250, 20, 20), qRgb(20, 20, 250)));
+    w->Picture().Replace(other);
+    EXPECT_EQ(ChooseQuietly(w->Menu().restore), QString());
+    EXPECT_TRUE(w->Picture().Image() == Striped(300, 200, qRgb(250, 20, 20), qRgb(20, 20, 250)));
 }
 
 }  // namespace

@@ -11,17 +11,17 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include "board/rules/Completion.h"
+#include "game/Texts.h"
 #include "files/SavedGameCommands.h"
-#include "platform/Environment.h"
-#include "support/Driver.h"
+#include "support/TestDesktop.h"
+#include "support/KnownBoard.h"
 #include "window/Settings.h"
 
 extern char** environ;
 
 namespace {
 
-using board::Integer;
+using game::Integer;
 
 const QString RestoreFailed = QStringLiteral("Error in Restoring Information.");
 const QString SaveFailed = QStringLiteral("Error in Saving Information.");
@@ -64,12 +64,12 @@ struct Snapshot {
 };
 
 Snapshot Take(const window::JigsawWindow& w) {
-    Snapshot s{w.S.Board, w.S.SOS, w.S.PieceCount, w.S.OutOfPlace, w.S.PictureName,
-               w.S.PicturePath, w.Caption(), w.StatusBar1[1]->Panels(1).Text,
-               w.StatusBar1[2]->Panels(1).Text, w.StatusBar1[2]->Visible(), {},
-               w.mnuScramblePicture->Checked(), w.BackColor(), w.Picture1->Picture(),
-               driver::BoardImage(w), w.Width(), w.Height(), w.Picture3->Width()};
-    for (int n = 2; n <= 12; ++n) s.pieceMarks.push_back(w.mnuSetSOS[n]->Checked());
+    Snapshot s{w.Game().Pieces().PieceInCell(), w.Game().PiecesPerSide(), w.Game().Pieces().CellCount(), w.Game().OutOfPlace(), w.Game().PictureName(),
+               w.Game().PicturePath(), w.Caption(), w.ProgressLine()->Panels(1).Text,
+               w.QuestionBar()->Panels(1).Text, w.QuestionBar()->Visible(), {},
+               w.Menu().scrambled->Checked(), w.BackColor(), w.Picture().Image(),
+               driver::BoardImage(w), w.Width(), w.Height(), w.FloatingPiece()->Width()};
+    for (int n = 2; n <= 12; ++n) s.pieceMarks.push_back(w.Menu().piecesPerSide[n]->Checked());
     return s;
 }
 
@@ -113,12 +113,12 @@ class SavedGame : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        platform::App::OverridePathForTesting(dir.path());
+        driver::Desktop().folder = QString(dir.path());
         w = driver::OpenGame();
     }
     void TearDown() override {
         w.reset();
-        platform::App::OverridePathForTesting(QString());
+        driver::Desktop().folder = QString(QString());
     }
 
     QString Cfg() const { return dir.filePath(QStringLiteral("Jigsaw.cfg")); }
@@ -139,39 +139,42 @@ protected:
 };
 
 TEST_F(SavedGame, SaveWritesTheExactFile) {
-    driver::Choose(w->mnuSetSOS[2]);
-    const Integer pieces[] = {3, 1, 4, 2};
-    for (Integer cell = 1; cell <= 4; ++cell) w->PaintPiece(pieces[cell - 1], cell);
+    driver::Choose(w->Menu().piecesPerSide[2]);
+    driver::SetBoard(*w, {3, 1, 4, 2});
 
-    ChooseQuietly(w->mnuSave);
+    ChooseQuietly(w->Menu().save);
     // The built-in picture is saved under its start-up path in the program's folder.
     EXPECT_EQ(ReadCfg().toStdString(),
               StartupPath() + "\r\nSquirrel\r\n 2 \r\n 3 \r\n 1 \r\n 4 \r\n 2 \r\n");
     EXPECT_EQ(FilesInFolder(), QStringList{"Jigsaw.cfg"});  // no temporary file left behind
-    EXPECT_EQ(w->S.Board, (std::vector<Integer>{0, 3, 1, 4, 2}));  // Save changes nothing
+    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<Integer>{0, 3, 1, 4, 2}));  // Save changes nothing
 }
 
 TEST_F(SavedGame, SaveThenRestoreBringsTheGameBack) {
     // No Squirrel.jpg lies in the folder: the built-in picture comes back.
-    driver::Choose(w->mnuReportProgress);
-    driver::Choose(w->mnuSetSOS[4]);
+    driver::Choose(w->Menu().showCount);
+    driver::Choose(w->Menu().piecesPerSide[4]);
     const Snapshot saved = Take(*w);
     ASSERT_TRUE(saved.progress.endsWith(" pieces are out of place."));
-    ChooseQuietly(w->mnuSave);
+    ChooseQuietly(w->Menu().save);
 
-    driver::Choose(w->mnuSetSOS[6]);
-    ASSERT_EQ(w->S.SOS, 6);
-    w->S.AwaitingPick = false;
-    ChooseQuietly(w->mnuRestore);
+    driver::Choose(w->Menu().piecesPerSide[6]);
+    ASSERT_EQ(w->Game().PiecesPerSide(), 6);
+    // A piece selected in Swap Mode, still waiting after the switch back.
+    w->Game().SwitchMode();
+    w->Game().Take(1);
+    w->Game().SwitchMode();
+    ASSERT_TRUE(w->Game().HasSelection());
+    ChooseQuietly(w->Menu().restore);
 
     ExpectSame(Take(*w), saved);
-    EXPECT_TRUE(w->S.AwaitingPick);
-    EXPECT_EQ(w->S.OutOfPlace, driver::CountOutOfPlace(*w));
+    EXPECT_FALSE(w->Game().HasSelection());
+    EXPECT_EQ(w->Game().OutOfPlace(), driver::CountOutOfPlace(*w));
 
     // Restore never changes the file, and can be done again.
     const QByteArray file = ReadCfg();
-    driver::Choose(w->mnuScramblePicture);
-    ChooseQuietly(w->mnuRestore);
+    driver::Choose(w->Menu().scrambled);
+    ChooseQuietly(w->Menu().restore);
     ExpectSame(Take(*w), saved);
     EXPECT_EQ(ReadCfg(), file);
 }
@@ -184,17 +187,17 @@ TEST_F(SavedGame, RestoreLoadsThePictureFromItsPath) {
     ASSERT_TRUE(picture.save(path, "PNG"));
     WriteCfg(path.toStdString() + "\n my pic \n3\n2, 1,3\n  4 5 6\n\n9 8\n7\nleft over\n");
 
-    ChooseQuietly(w->mnuRestore);
-    EXPECT_EQ(w->S.PicturePath, path.toStdString());
-    EXPECT_EQ(w->S.PictureName, " my pic ");
+    ChooseQuietly(w->Menu().restore);
+    EXPECT_EQ(w->Game().PicturePath(), path.toStdString());
+    EXPECT_EQ(w->Game().PictureName(), " my pic ");
     EXPECT_EQ(w->Caption(), window::ContactLine() + " -  my pic  - 3 x 3 - Drag Mode");
-    EXPECT_EQ(w->S.Board, (std::vector<Integer>{0, 2, 1, 3, 4, 5, 6, 9, 8, 7}));
-    EXPECT_TRUE(w->Picture1->Picture() == picture);
-    EXPECT_EQ(w->Picture1->Width(), (300 + 4) * 15.0f);
-    EXPECT_EQ(w->Picture2->Width(), (300 + 4) * 15.0f);  // laid out for the picture
-    EXPECT_EQ(w->S.OutOfPlace, 4);
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Here's your puzzle to solve!");
-    EXPECT_FALSE(w->StatusBar1[2]->Visible());
+    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<Integer>{0, 2, 1, 3, 4, 5, 6, 9, 8, 7}));
+    EXPECT_TRUE(w->Picture().Image() == picture);
+    EXPECT_EQ(w->Picture().Width(), 300 * 15.0f);
+    EXPECT_EQ(w->Board()->Width(), (300 + 4) * 15.0f);  // laid out for the picture
+    EXPECT_EQ(w->Game().OutOfPlace(), 4);
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+    EXPECT_FALSE(w->QuestionBar()->Visible());
 
     // The pieces on the board are the stored ones: cell 6 holds its own piece
     // and shows the picture's part for it.
@@ -206,7 +209,7 @@ TEST_F(SavedGame, RestoreLoadsThePictureFromItsPath) {
     EXPECT_NEAR(got.green(), want.green(), 3);
 
     // Saved again, the file takes its own form; the texts come back byte for byte.
-    ChooseQuietly(w->mnuSave);
+    ChooseQuietly(w->Menu().save);
     EXPECT_EQ(ReadCfg().toStdString(),
               path.toStdString() + "\r\n my pic \r\n" + NumberLines({3, 2, 1, 3, 4, 5, 6, 9, 8, 7}));
 }
@@ -215,19 +218,19 @@ TEST_F(SavedGame, RestoreKeepsTheScaleAndTheStatusSetting) {
     const QString path = dir.filePath(QStringLiteral("wide.png"));
     ASSERT_TRUE(TestPicture(500, 120).save(path, "PNG"));
     WriteCfg(path.toStdString() + "\r\nwide\r\n" + NumberLines({2, 2, 1, 3, 4}));
-    platform::Screen::OverrideForTesting(15360, 11520);
-    driver::Choose(w->mnuWhichScale[2]);
-    driver::Choose(w->mnuReportProgress);
+    driver::Desktop().screen = QSizeF(15360, 11520);
+    driver::Choose(w->Menu().fitScreen);
+    driver::Choose(w->Menu().showCount);
 
-    ChooseQuietly(w->mnuRestore);
-    platform::Screen::OverrideForTesting(0, 0);
-    EXPECT_FALSE(w->S.NormalScale);
-    EXPECT_TRUE(w->mnuWhichScale[2]->Checked());
-    EXPECT_TRUE(w->mnuReportProgress->Checked());
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, " 2 pieces are out of place.");
+    ChooseQuietly(w->Menu().restore);
+    driver::Desktop().screen = QSizeF(0, 0);
+    EXPECT_FALSE(w->Layout().NormalScale());
+    EXPECT_TRUE(w->Menu().fitScreen->Checked());
+    EXPECT_TRUE(w->Menu().showCount->Checked());
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, " 2 pieces are out of place.");
     // Laid out for the restored picture at Fit Screen: the window as wide as the screen.
-    EXPECT_NEAR(w->S.ScaleFactor, 15360.0 / ((500 + 4) * 15 + 400), 1e-4);
-    EXPECT_NEAR(w->Picture2->Width(), ((500 + 4) * 15 + 400) * w->S.ScaleFactor - 400, 1);
+    EXPECT_NEAR(w->Layout().ScaleFactor(), 15360.0 / ((500 + 4) * 15 + 400), 1e-4);
+    EXPECT_NEAR(w->Board()->Width(), ((500 + 4) * 15 + 400) * w->Layout().ScaleFactor() - 400, 1);
 }
 
 TEST_F(SavedGame, RestoreShowsTransparentPartsWhite) {
@@ -239,9 +242,9 @@ TEST_F(SavedGame, RestoreShowsTransparentPartsWhite) {
     ASSERT_TRUE(picture.save(path, "PNG"));
     WriteCfg(path.toStdString() + "\r\nicon\r\n" + NumberLines({2, 2, 1, 4, 3}));
 
-    ChooseQuietly(w->mnuRestore);
-    EXPECT_EQ(w->Picture1->Picture().pixelColor(10, 10), QColor(0, 0, 255));
-    EXPECT_EQ(w->Picture1->Picture().pixelColor(100, 10), QColor(Qt::white));
+    ChooseQuietly(w->Menu().restore);
+    EXPECT_EQ(w->Picture().Image().pixelColor(10, 10), QColor(0, 0, 255));
+    EXPECT_EQ(w->Picture().Image().pixelColor(100, 10), QColor(Qt::white));
 }
 
 TEST_F(SavedGame, RestoreReadsFilesFromTheWindowsVersion) {
@@ -252,30 +255,30 @@ TEST_F(SavedGame, RestoreReadsFilesFromTheWindowsVersion) {
     const QByteArray latin1Path = path.toLatin1();
     WriteCfg(latin1Path.toStdString() + "\r\nB\xE4r\r\n" + NumberLines({2, 4, 3, 2, 1}));
 
-    ChooseQuietly(w->mnuRestore);
-    EXPECT_EQ(QString::fromStdString(w->S.PicturePath), path);
-    EXPECT_EQ(QString::fromStdString(w->S.PictureName), QStringLiteral("B\u00e4r"));
+    ChooseQuietly(w->Menu().restore);
+    EXPECT_EQ(QString::fromStdString(w->Game().PicturePath()), path);
+    EXPECT_EQ(QString::fromStdString(w->Game().PictureName()), QStringLiteral("B\u00e4r"));
     EXPECT_TRUE(w->Caption().contains(QStringLiteral(" - B\u00e4r - 2 x 2 - ")));
 
-    ChooseQuietly(w->mnuSave);  // and is saved back in UTF-8
+    ChooseQuietly(w->Menu().save);  // and is saved back in UTF-8
     EXPECT_EQ(ReadCfg(), path.toUtf8() + "\r\nB\xC3\xA4r\r\n" + " 2 \r\n 4 \r\n 3 \r\n 2 \r\n 1 \r\n");
 }
 
 TEST_F(SavedGame, RestoringASolvedBoardAsksTheFirstQuestion) {
-    driver::Choose(w->mnuReportProgress);
+    driver::Choose(w->Menu().showCount);
     WriteCfg(StartupPath() + "\r\nSquirrel\r\n" + NumberLines({3, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    const int beeps = platform::Beep::Count();
+    const int beeps = driver::Desktop().chimes;
 
-    ChooseQuietly(w->mnuRestore);
-    EXPECT_TRUE(w->StatusBar1[2]->Visible());
-    EXPECT_FALSE(w->StatusBar1[1]->Visible());
-    EXPECT_EQ(w->StatusBar1[2]->Panels(1).Text, QString::fromStdString(board::FirstQuestion));
+    ChooseQuietly(w->Menu().restore);
+    EXPECT_TRUE(w->QuestionBar()->Visible());
+    EXPECT_FALSE(w->ProgressLine()->Visible());
+    EXPECT_EQ(w->QuestionBar()->Panels(1).Text, QString::fromStdString(game::AnotherPuzzleQuestion));
     EXPECT_EQ(w->BackColor(), QColor(Qt::black));
-    EXPECT_EQ(platform::Beep::Count(), beeps + 1);
-    EXPECT_EQ(w->S.OutOfPlace, 0);
-    EXPECT_TRUE(w->mnuUnscramblePicture->Checked());
-    EXPECT_FALSE(w->mnuScramblePicture->Checked());
-    EXPECT_TRUE(w->S.AwaitingPick);
+    EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
+    EXPECT_EQ(w->Game().OutOfPlace(), 0);
+    EXPECT_TRUE(w->Menu().unscrambled->Checked());
+    EXPECT_FALSE(w->Menu().scrambled->Checked());
+    EXPECT_FALSE(w->Game().HasSelection());
 }
 
 TEST_F(SavedGame, RestoreOfAFileItCannotUseChangesNothing) {
@@ -305,7 +308,7 @@ TEST_F(SavedGame, RestoreOfAFileItCannotUseChangesNothing) {
          notAPicture.toStdString() + "\r\nnotes\r\n" + NumberLines({2, 3, 1, 4, 2})},
     };
 
-    driver::Choose(w->mnuSetSOS[5]);
+    driver::Choose(w->Menu().piecesPerSide[5]);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         QFile::remove(Cfg());
@@ -313,9 +316,9 @@ TEST_F(SavedGame, RestoreOfAFileItCannotUseChangesNothing) {
         const QByteArray before = ReadCfg();
         const Snapshot game = Take(*w);
 
-        const Message m = ChooseAndAnswer(w->mnuRestore);
+        const Message m = ChooseAndAnswer(w->Menu().restore);
         EXPECT_EQ(m.text, RestoreFailed);
-        EXPECT_EQ(m.caption, window::ProgramTitle());
+        EXPECT_EQ(m.caption, QString::fromStdString(game::ProgramTitle));
         ExpectSame(Take(*w), game);
         EXPECT_EQ(ReadCfg(), before);
     }
@@ -323,13 +326,13 @@ TEST_F(SavedGame, RestoreOfAFileItCannotUseChangesNothing) {
     // A folder where the file should be.
     QFile::remove(Cfg());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Jigsaw.cfg")));
-    EXPECT_EQ(ChooseAndAnswer(w->mnuRestore).text, RestoreFailed);
+    EXPECT_EQ(ChooseAndAnswer(w->Menu().restore).text, RestoreFailed);
     ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("Jigsaw.cfg")));
 
     // A failure keeps nothing open: the next Restore of a good file works.
     WriteCfg(head + NumberLines({2, 3, 1, 4, 2}));
-    ChooseQuietly(w->mnuRestore);
-    EXPECT_EQ(w->S.Board, (std::vector<Integer>{0, 3, 1, 4, 2}));
+    ChooseQuietly(w->Menu().restore);
+    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<Integer>{0, 3, 1, 4, 2}));
 }
 
 // Lets this process write only the first few bytes of any file; a write beyond
@@ -355,18 +358,18 @@ private:
 };
 
 TEST_F(SavedGame, ASaveThatFailsKeepsTheEarlierGame) {
-    ChooseQuietly(w->mnuSave);
+    ChooseQuietly(w->Menu().save);
     const QByteArray earlier = ReadCfg();
     ASSERT_FALSE(earlier.isEmpty());
-    driver::Choose(w->mnuSetSOS[7]);
+    driver::Choose(w->Menu().piecesPerSide[7]);
 
     {
         // The disk fills up part of the way through the new file.
         FileSizeLimit limit(16);
         ASSERT_TRUE(limit.ok());
-        const Message m = ChooseAndAnswer(w->mnuSave);
+        const Message m = ChooseAndAnswer(w->Menu().save);
         EXPECT_EQ(m.text, SaveFailed);
-        EXPECT_EQ(m.caption, window::ProgramTitle());
+        EXPECT_EQ(m.caption, QString::fromStdString(game::ProgramTitle));
     }
     EXPECT_EQ(ReadCfg(), earlier);
     EXPECT_EQ(FilesInFolder(), QStringList{"Jigsaw.cfg"});  // the unfinished file is gone
@@ -374,18 +377,18 @@ TEST_F(SavedGame, ASaveThatFailsKeepsTheEarlierGame) {
     // The folder cannot take a file of that name.
     QFile::remove(Cfg());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Jigsaw.cfg")));
-    EXPECT_EQ(ChooseAndAnswer(w->mnuSave).text, SaveFailed);
+    EXPECT_EQ(ChooseAndAnswer(w->Menu().save).text, SaveFailed);
     ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("Jigsaw.cfg")));
 
     // The next Save writes the file normally.
-    ChooseQuietly(w->mnuSave);
+    ChooseQuietly(w->Menu().save);
     EXPECT_TRUE(ReadCfg().contains("\r\nSquirrel\r\n 7 \r\n"));
     EXPECT_EQ(ReadCfg().count("\r\n"), 3 + 49);
 }
 
 TEST_F(SavedGame, ASaveKilledWhileWritingKeepsTheEarlierGame) {
-    driver::Choose(w->mnuSetSOS[3]);
-    ChooseQuietly(w->mnuSave);
+    driver::Choose(w->Menu().piecesPerSide[3]);
+    ChooseQuietly(w->Menu().save);
     const QByteArray earlier = ReadCfg();
     const Snapshot game = Take(*w);
 
@@ -403,8 +406,8 @@ TEST_F(SavedGame, ASaveKilledWhileWritingKeepsTheEarlierGame) {
     // the file in place is still the earlier one, whole.
     EXPECT_EQ(ReadCfg(), earlier);
 
-    driver::Choose(w->mnuSetSOS[8]);
-    ChooseQuietly(w->mnuRestore);
+    driver::Choose(w->Menu().piecesPerSide[8]);
+    ChooseQuietly(w->Menu().restore);
     ExpectSame(Take(*w), game);
 }
 

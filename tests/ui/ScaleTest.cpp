@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "board/rules/Geometry.h"
-#include "platform/Environment.h"
-#include "support/Driver.h"
+#include "game/Geometry.h"
+#include "support/TestDesktop.h"
+#include "support/KnownBoard.h"
 #include "window/rules/Layout.h"
-#include "window/rules/Texts.h"
+#include "platform/StatusBar.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ const QRgb BoardColour = qRgb(64, 0, 64);
 
 class ScaleTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::Screen::OverrideForTesting(ScreenWidth, ScreenHeight); }
-    void TearDown() override { platform::Screen::OverrideForTesting(0, 0); }
+    void SetUp() override { driver::Desktop().screen = QSizeF(ScreenWidth, ScreenHeight); }
+    void TearDown() override { driver::Desktop().screen = QSizeF(0, 0); }
 };
 
 // Red runs left to right and green top to bottom over the whole picture, so a
@@ -41,14 +41,13 @@ QImage GradientPicture(int width, int height) {
 }
 
 // Deals a new puzzle from another picture, as loading one does.
-void UsePicture(JigsawWindow& w, const QImage& picture) {
-    w.Picture1->SetPicture(picture);
-    w.LayoutWindow();
-    w.Scramble();
-}
+void UsePicture(JigsawWindow& w, const QImage& picture) { driver::PutPictureInPlay(w, picture); }
 
-void PutEveryPieceHome(JigsawWindow& w) {
-    for (int c = 1; c <= w.S.PieceCount; ++c) w.S.Board[c] = static_cast<board::Integer>(c);
+// Every piece home, as when the last one is put there: the first question comes up.
+void FinishPuzzle(JigsawWindow& w) {
+    std::vector<game::Integer> home;
+    for (int c = 1; c <= w.Game().Pieces().CellCount(); ++c) home.push_back(static_cast<game::Integer>(c));
+    driver::SetBoard(w, home);
 }
 
 // The picture's colour at a point given in picture pixels (pixel centres at
@@ -82,13 +81,13 @@ struct Mismatch {
 // pixel off (the pieces lie on whole pixels), so it counts as right when it lies
 // within the colours found within that distance.
 Mismatch CellMismatch(const JigsawWindow& w, int cell) {
-    const int piece = w.S.Board[cell];
-    const board::Rect dst = board::Inset(
-        board::BoardRect(cell, w.S.SOS, w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight()), 10);
-    const board::Rect src = board::Inset(
-        board::SourceRect(piece, w.S.SOS, w.Picture1->ScaleWidth(), w.Picture1->ScaleHeight()), 10);
-    const QImage& boardImage = w.Picture2->Image();
-    const QImage& picture = w.Picture1->Picture();
+    const int piece = w.Game().Pieces().PieceInCell()[cell];
+    const game::Rect dst = game::Inset(
+        game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight()), 10);
+    const game::Rect src = game::Inset(
+        game::PiecePart(piece, w.Game().PiecesPerSide(), w.Picture().Width(), w.Picture().Height()), 10);
+    const QImage& boardImage = w.Board()->Image();
+    const QImage& picture = w.Picture().Image();
     const double kx = double(src.w) / dst.w, ky = double(src.h) / dst.h;  // picture per board
     Mismatch m;
     int n = 0;
@@ -146,7 +145,7 @@ std::vector<std::pair<int, int>> BoardColourRuns(const QImage& image, bool row, 
 // column of pieces; along the board's edges the frame is 10 twips, at most a
 // pixel.
 void ExpectSharpPiecesInFrames(const JigsawWindow& w) {
-    const QImage& image = w.Picture2->Image();
+    const QImage& image = w.Board()->Image();
     int blended = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -156,12 +155,12 @@ void ExpectSharpPiecesInFrames(const JigsawWindow& w) {
         }
     EXPECT_EQ(blended, 0) << "pixels neither picture nor board colour";
 
-    const int sos = w.S.SOS;
+    const int sos = w.Game().PiecesPerSide();
     for (int line = 0; line < sos; ++line)
         for (const bool row : {true, false}) {
             // Through the middle of one row (or column) of cells.
-            const board::Rect cell = board::BoardRect(row ? line * sos + 1 : line + 1, sos,
-                                                      w.Picture2->ScaleWidth(), w.Picture2->ScaleHeight());
+            const game::Rect cell = game::CellRect(row ? line * sos + 1 : line + 1, sos,
+                                                      w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
             const int at = static_cast<int>((row ? cell.y + cell.h / 2 : cell.x + cell.w / 2) / 15);
             const auto runs = BoardColourRuns(image, row, at);
             const int length = row ? image.width() : image.height();
@@ -181,10 +180,10 @@ void ExpectSharpPiecesInFrames(const JigsawWindow& w) {
 }
 
 void ExpectEveryPieceFromItsPlace(const JigsawWindow& w, double meanTolerance, double worstTolerance) {
-    for (int c = 1; c <= w.S.PieceCount; ++c) {
+    for (int c = 1; c <= w.Game().Pieces().CellCount(); ++c) {
         const Mismatch m = CellMismatch(w, c);
-        EXPECT_LE(m.mean, meanTolerance) << "cell " << c << " piece " << w.S.Board[c];
-        EXPECT_LE(m.worst, worstTolerance) << "cell " << c << " piece " << w.S.Board[c];
+        EXPECT_LE(m.mean, meanTolerance) << "cell " << c << " piece " << w.Game().Pieces().PieceInCell()[c];
+        EXPECT_LE(m.worst, worstTolerance) << "cell " << c << " piece " << w.Game().Pieces().PieceInCell()[c];
     }
 }
 
@@ -197,35 +196,35 @@ TEST_F(ScaleTest, NormalFitScreenNormalReturnsTheWindowToItsPlace) {
     ASSERT_EQ(w->Left(), 1500.0f);
     ASSERT_EQ(w->Top(), 1200.0f);
 
-    driver::Choose(w->mnuWhichScale[2]);
-    EXPECT_FALSE(w->mnuWhichScale[1]->Checked());
-    EXPECT_TRUE(w->mnuWhichScale[2]->Checked());
-    EXPECT_FALSE(w->S.NormalScale);
-    EXPECT_EQ(w->S.SavedLeft, 1500.0f);
-    EXPECT_EQ(w->S.SavedTop, 1200.0f);
+    driver::Choose(w->Menu().fitScreen);
+    EXPECT_FALSE(w->Menu().normalScale->Checked());
+    EXPECT_TRUE(w->Menu().fitScreen->Checked());
+    EXPECT_FALSE(w->Layout().NormalScale());
+    EXPECT_EQ(w->Layout().SavedLeft(), 1500.0f);
+    EXPECT_EQ(w->Layout().SavedTop(), 1200.0f);
     EXPECT_EQ(w->Left(), 0.0f);
     EXPECT_EQ(w->Top(), 0.0f);
-    EXPECT_NEAR(w->S.ScaleFactor, 1.8967f, 5e-5f);
-    EXPECT_NEAR(w->Picture2->Width(), 11852.7f, 0.05f);
-    EXPECT_EQ(w->Picture2->Height(), 9344.0f);
+    EXPECT_NEAR(w->Layout().ScaleFactor(), 1.8967f, 5e-5f);
+    EXPECT_NEAR(w->Board()->Width(), 11852.7f, 0.05f);
+    EXPECT_EQ(w->Board()->Height(), 9344.0f);
     EXPECT_NEAR(w->Width(), 12252.7f, 0.05f);
     EXPECT_EQ(w->Height(), 10944.0f);
     EXPECT_EQ(w->frameGeometry().size(), QSize(817, 730));  // on whole pixels
-    EXPECT_EQ(w->Picture3->Width(), (w->Picture2->Width() - 60) / 3);
+    EXPECT_EQ(w->FloatingPiece()->Width(), (w->Board()->Width() - 60) / 3);
 
     // Where the player puts the window in Fit Screen is not remembered.
     w->Move(3000, 450);
-    driver::Choose(w->mnuWhichScale[1]);
-    EXPECT_TRUE(w->mnuWhichScale[1]->Checked());
-    EXPECT_FALSE(w->mnuWhichScale[2]->Checked());
-    EXPECT_TRUE(w->S.NormalScale);
-    EXPECT_EQ(w->S.ScaleFactor, 1.0f);
+    driver::Choose(w->Menu().normalScale);
+    EXPECT_TRUE(w->Menu().normalScale->Checked());
+    EXPECT_FALSE(w->Menu().fitScreen->Checked());
+    EXPECT_TRUE(w->Layout().NormalScale());
+    EXPECT_EQ(w->Layout().ScaleFactor(), 1.0f);
     EXPECT_EQ(w->Left(), 1500.0f);
     EXPECT_EQ(w->Top(), 1200.0f);
     EXPECT_EQ(w->Width(), width);
     EXPECT_EQ(w->Height(), height);
-    EXPECT_EQ(w->Picture2->Width(), 6060.0f);
-    EXPECT_EQ(w->Picture2->Left(), 180.0f);
+    EXPECT_EQ(w->Board()->Width(), 6060.0f);
+    EXPECT_EQ(w->Board()->Left(), 180.0f);
 }
 
 TEST_F(ScaleTest, EitherItemSwitchesToTheOtherScale) {
@@ -233,53 +232,52 @@ TEST_F(ScaleTest, EitherItemSwitchesToTheOtherScale) {
     // The item already carrying the mark switches just as the other one does.
     const struct { int item; bool normalAfter; } steps[] = {{1, false}, {2, true}, {2, false}, {1, true}};
     for (const auto& step : steps) {
-        driver::Choose(w->mnuWhichScale[step.item]);
-        EXPECT_EQ(w->S.NormalScale, step.normalAfter) << "after item " << step.item;
-        EXPECT_EQ(w->mnuWhichScale[1]->Checked(), step.normalAfter);
-        EXPECT_EQ(w->mnuWhichScale[2]->Checked(), !step.normalAfter);
-        EXPECT_EQ(w->S.ScaleFactor == 1.0f, step.normalAfter);
+        driver::Choose(step.item == 1 ? w->Menu().normalScale : w->Menu().fitScreen);
+        EXPECT_EQ(w->Layout().NormalScale(), step.normalAfter) << "after item " << step.item;
+        EXPECT_EQ(w->Menu().normalScale->Checked(), step.normalAfter);
+        EXPECT_EQ(w->Menu().fitScreen->Checked(), !step.normalAfter);
+        EXPECT_EQ(w->Layout().ScaleFactor() == 1.0f, step.normalAfter);
     }
 }
 
 TEST_F(ScaleTest, EachPieceStaysInItsCellAfterASwitch) {
     auto w = driver::OpenGame();
-    driver::Choose(w->mnuSetSOS[5]);
-    const auto before = w->S.Board;
-    const board::Integer outOfPlace = w->S.OutOfPlace;
-    for (platform::MenuItem* item : {w->mnuWhichScale[2], w->mnuWhichScale[1]}) {
+    driver::Choose(w->Menu().piecesPerSide[5]);
+    const auto before = w->Game().Pieces().PieceInCell();
+    const game::Integer outOfPlace = w->Game().OutOfPlace();
+    for (platform::MenuItem* item : {w->Menu().fitScreen, w->Menu().normalScale}) {
         driver::Choose(item);
-        EXPECT_EQ(w->S.Board, before);
-        EXPECT_EQ(w->S.OutOfPlace, outOfPlace);
-        EXPECT_TRUE(w->mnuScramblePicture->Checked());
-        EXPECT_TRUE(w->S.AwaitingPick);
-        EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Here's your puzzle to solve!");
+        EXPECT_EQ(w->Game().Pieces().PieceInCell(), before);
+        EXPECT_EQ(w->Game().OutOfPlace(), outOfPlace);
+        EXPECT_TRUE(w->Menu().scrambled->Checked());
+        EXPECT_FALSE(w->Game().HasSelection());
+        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
         // The board image has the new size and shows each piece in its cell.
-        EXPECT_EQ(w->Picture2->Image().width(), w->Picture2->width() - 4);
+        EXPECT_EQ(w->Board()->Image().width(), w->Board()->width() - 4);
         ExpectEveryPieceFromItsPlace(*w, 6, 60);
     }
 }
 
 TEST_F(ScaleTest, ASolvedBoardStaysWholeAndKeepsItsQuestion) {
     auto w = driver::OpenGame();
-    PutEveryPieceHome(*w);
-    w->CheckSolved();
-    ASSERT_TRUE(w->StatusBar1[2]->Visible());
-    const QString question = w->StatusBar1[2]->Panels(1).Text;
+    FinishPuzzle(*w);
+    ASSERT_TRUE(w->QuestionBar()->Visible());
+    const QString question = w->QuestionBar()->Panels(1).Text;
 
-    for (platform::MenuItem* item : {w->mnuWhichScale[2], w->mnuWhichScale[1]}) {
+    for (platform::MenuItem* item : {w->Menu().fitScreen, w->Menu().normalScale}) {
         driver::Choose(item);
-        EXPECT_TRUE(w->StatusBar1[2]->Visible());
-        EXPECT_FALSE(w->StatusBar1[1]->Visible());
-        EXPECT_EQ(w->StatusBar1[2]->Panels(1).Text, question);
+        EXPECT_TRUE(w->QuestionBar()->Visible());
+        EXPECT_FALSE(w->ProgressLine()->Visible());
+        EXPECT_EQ(w->QuestionBar()->Panels(1).Text, question);
         EXPECT_EQ(w->BackColor(), QColor(Qt::black));
-        EXPECT_EQ(w->S.OutOfPlace, 0);
-        EXPECT_TRUE(w->mnuUnscramblePicture->Checked());
-        EXPECT_FALSE(w->mnuScramblePicture->Checked());
+        EXPECT_EQ(w->Game().OutOfPlace(), 0);
+        EXPECT_TRUE(w->Menu().unscrambled->Checked());
+        EXPECT_FALSE(w->Menu().scrambled->Checked());
 
         // The whole picture covers the whole board: no frames, no strip of the
         // old board along any edge.
-        const QImage& image = w->Picture2->Image();
-        const QImage& picture = w->Picture1->Picture();
+        const QImage& image = w->Board()->Image();
+        const QImage& picture = w->Picture().Image();
         const double sx = double(picture.width()) / image.width();
         const double sy = double(picture.height()) / image.height();
         double total = 0;
@@ -302,11 +300,11 @@ TEST_F(ScaleTest, ASolvedBoardStaysWholeAndKeepsItsQuestion) {
 TEST_F(ScaleTest, UnscrambledPictureIsShownWholeAtTheNewScale) {
     auto w = driver::OpenGame();
     UsePicture(*w, GradientPicture(160, 36));
-    driver::Choose(w->mnuUnscramblePicture);
-    driver::Choose(w->mnuWhichScale[2]);
-    EXPECT_TRUE(w->mnuUnscramblePicture->Checked());
-    EXPECT_EQ(w->S.OutOfPlace, 0);
-    const QImage& image = w->Picture2->Image();
+    driver::Choose(w->Menu().unscrambled);
+    driver::Choose(w->Menu().fitScreen);
+    EXPECT_TRUE(w->Menu().unscrambled->Checked());
+    EXPECT_EQ(w->Game().OutOfPlace(), 0);
+    const QImage& image = w->Board()->Image();
     int boardColoured = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) boardColoured += qBlue(image.pixel(x, y)) != 200;
@@ -334,11 +332,11 @@ TEST_F(ScaleTest, PiecesStaySharpInTheirFramesAtEveryScale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto w = driver::OpenGame();
-        driver::Choose(w->mnuSetSOS[c.sos]);
+        driver::Choose(w->Menu().piecesPerSide[c.sos]);
         UsePicture(*w, GradientPicture(c.width, c.height));
-        if (c.fitScreen) driver::Choose(w->mnuWhichScale[2]);
-        EXPECT_GE(w->S.ScaleFactor, c.minScale);
-        EXPECT_LE(w->S.ScaleFactor, c.maxScale);
+        if (c.fitScreen) driver::Choose(w->Menu().fitScreen);
+        EXPECT_GE(w->Layout().ScaleFactor(), c.minScale);
+        EXPECT_LE(w->Layout().ScaleFactor(), c.maxScale);
         ExpectSharpPiecesInFrames(*w);
         ExpectEveryPieceFromItsPlace(*w, 1.5, 3);
     }
@@ -346,12 +344,12 @@ TEST_F(ScaleTest, PiecesStaySharpInTheirFramesAtEveryScale) {
 
 TEST_F(ScaleTest, ThePhotographIsCutFromTheRightPlacesAtFitScreen) {
     auto w = driver::OpenGame();
-    driver::Choose(w->mnuSetSOS[4]);
-    driver::Choose(w->mnuWhichScale[2]);
+    driver::Choose(w->Menu().piecesPerSide[4]);
+    driver::Choose(w->Menu().fitScreen);
     ExpectEveryPieceFromItsPlace(*w, 6, 60);
     // The board's colour shows between the pieces.
-    const QImage& image = w->Picture2->Image();
-    const board::Rect second = board::BoardRect(2, 4, w->Picture2->ScaleWidth(), w->Picture2->ScaleHeight());
+    const QImage& image = w->Board()->Image();
+    const game::Rect second = game::CellRect(2, 4, w->Board()->ScaleWidth(), w->Board()->ScaleHeight());
     const auto runs = BoardColourRuns(image, true, static_cast<int>((second.y + second.h / 2) / 15));
     EXPECT_GE(runs.size(), 3u);
 }
@@ -360,12 +358,12 @@ TEST_F(ScaleTest, AtThePicturesOwnSizePiecesAreExactCopiesOfItsPixels) {
     // Seven pieces a side put the cells at fractions of a pixel; a piece moved
     // to another cell must still show the picture's pixels unsoftened.
     auto w = driver::OpenGame();
-    driver::Choose(w->mnuSetSOS[7]);
-    const QImage& image = w->Picture2->Image();
-    const QImage& picture = w->Picture1->Picture();
-    for (int c = 1; c <= w->S.PieceCount; ++c) {
-        const board::Rect dst = board::Inset(board::BoardRect(c, 7, 6000, 4110), 10);
-        const board::Rect src = board::Inset(board::SourceRect(w->S.Board[c], 7, 6000, 4110), 10);
+    driver::Choose(w->Menu().piecesPerSide[7]);
+    const QImage& image = w->Board()->Image();
+    const QImage& picture = w->Picture().Image();
+    for (int c = 1; c <= w->Game().Pieces().CellCount(); ++c) {
+        const game::Rect dst = game::Inset(game::CellRect(c, 7, 6000, 4110), 10);
+        const game::Rect src = game::Inset(game::PiecePart(w->Game().Pieces().PieceInCell()[c], 7, 6000, 4110), 10);
         // The offset from board pixels to picture pixels, to the nearest pixel.
         const int ox = static_cast<int>(std::lround((src.x - dst.x) / 15.0));
         const int oy = static_cast<int>(std::lround((src.y - dst.y) / 15.0));
@@ -373,7 +371,7 @@ TEST_F(ScaleTest, AtThePicturesOwnSizePiecesAreExactCopiesOfItsPixels) {
         for (int j = (dst.y + 30) / 15; j < (dst.y + dst.h - 30) / 15; ++j)
             for (int i = (dst.x + 30) / 15; i < (dst.x + dst.w - 30) / 15; ++i)
                 different += image.pixel(i, j) != picture.pixel(i + ox, j + oy);
-        EXPECT_EQ(different, 0) << "cell " << c << " piece " << w->S.Board[c];
+        EXPECT_EQ(different, 0) << "cell " << c << " piece " << w->Game().Pieces().PieceInCell()[c];
     }
 }
 
@@ -392,14 +390,14 @@ TEST_F(ScaleTest, AShrunkPictureAveragesThePixelsEachBoardPixelCovers) {
     }
     auto w = driver::OpenGame();
     UsePicture(*w, noise);
-    driver::Choose(w->mnuWhichScale[2]);
-    ASSERT_LT(w->S.ScaleFactor, 0.21f);
-    const QImage& image = w->Picture2->Image();
+    driver::Choose(w->Menu().fitScreen);
+    ASSERT_LT(w->Layout().ScaleFactor(), 0.21f);
+    const QImage& image = w->Board()->Image();
     double sum = 0, squares = 0;
     int n = 0;
-    for (int c = 1; c <= w->S.PieceCount; ++c) {
-        const board::Rect dst = board::Inset(
-            board::BoardRect(c, w->S.SOS, w->Picture2->ScaleWidth(), w->Picture2->ScaleHeight()), 10);
+    for (int c = 1; c <= w->Game().Pieces().CellCount(); ++c) {
+        const game::Rect dst = game::Inset(
+            game::CellRect(c, w->Game().PiecesPerSide(), w->Board()->ScaleWidth(), w->Board()->ScaleHeight()), 10);
         for (int j = (dst.y + 30) / 15; j < (dst.y + dst.h - 30) / 15; ++j)
             for (int i = (dst.x + 30) / 15; i < (dst.x + dst.w - 30) / 15; ++i) {
                 const double g = qGray(image.pixel(i, j));
@@ -417,34 +415,32 @@ TEST_F(ScaleTest, AShrunkPictureAveragesThePixelsEachBoardPixelCovers) {
 
 TEST_F(ScaleTest, ShowFlipsBetweenTheCountAndTheGreetingAndRecounts) {
     auto w = driver::OpenGame();
-    driver::Choose(w->mnuSetSOS[4]);
-    driver::Choose(w->mnuReportProgress);
-    EXPECT_TRUE(w->mnuReportProgress->Checked());
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text,
+    driver::Choose(w->Menu().piecesPerSide[4]);
+    driver::Choose(w->Menu().showCount);
+    EXPECT_TRUE(w->Menu().showCount->Checked());
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text,
               QStringLiteral(" %1 pieces are out of place.").arg(driver::CountOutOfPlace(*w)));
 
     // Each Show counts the board afresh.
-    PutEveryPieceHome(*w);
-    std::swap(w->S.Board[1], w->S.Board[2]);
-    driver::Choose(w->mnuReportProgress);
-    EXPECT_FALSE(w->mnuReportProgress->Checked());
-    EXPECT_EQ(w->S.OutOfPlace, 2);
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, "Here's your puzzle to solve!");
-    driver::Choose(w->mnuReportProgress);
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, " 2 pieces are out of place.");
-    EXPECT_TRUE(w->StatusBar1[1]->Visible());
-    EXPECT_FALSE(w->StatusBar1[2]->Visible());
+    driver::SetBoard(*w, {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    driver::Choose(w->Menu().showCount);
+    EXPECT_FALSE(w->Menu().showCount->Checked());
+    EXPECT_EQ(w->Game().OutOfPlace(), 2);
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+    driver::Choose(w->Menu().showCount);
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, " 2 pieces are out of place.");
+    EXPECT_TRUE(w->ProgressLine()->Visible());
+    EXPECT_FALSE(w->QuestionBar()->Visible());
 }
 
 TEST_F(ScaleTest, ShowReplacesTheQuestionBarAndKeepsTheWindowColour) {
     auto w = driver::OpenGame();
-    PutEveryPieceHome(*w);
-    w->CheckSolved();
-    ASSERT_TRUE(w->StatusBar1[2]->Visible());
-    driver::Choose(w->mnuReportProgress);
-    EXPECT_TRUE(w->StatusBar1[1]->Visible());
-    EXPECT_FALSE(w->StatusBar1[2]->Visible());
-    EXPECT_EQ(w->StatusBar1[1]->Panels(1).Text, " 0 pieces are out of place.");
+    FinishPuzzle(*w);
+    ASSERT_TRUE(w->QuestionBar()->Visible());
+    driver::Choose(w->Menu().showCount);
+    EXPECT_TRUE(w->ProgressLine()->Visible());
+    EXPECT_FALSE(w->QuestionBar()->Visible());
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, " 0 pieces are out of place.");
     EXPECT_EQ(w->BackColor(), QColor(Qt::black));
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <QPaintEvent>
+
+#include "platform/PictureBox.h"
+
+namespace driver {
+
+// Watches a picture box from outside: how often it is repainted on screen, and
+// how many pixels of its inner area (its persistent image) those repaints put
+// back.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(platform::PictureBox* box) : box_(box) { box->installEventFilter(this); }
+    ~PaintCounter() override { box_->removeEventFilter(this); }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    int repaints = 0;
+    qint64 pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        ++repaints;
+        const int border = platform::PictureBox::BorderPixels;
+        const QRect inner(border, border, box_->width() - 2 * border, box_->height() - 2 * border);
+        for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) {
+            const QRect part = r.intersected(inner);
+            pixels += qint64(part.width()) * part.height();
+        }
+        return false;
+    }
+
+private:
+    platform::PictureBox* box_;
+};
+
+}  // namespace driver

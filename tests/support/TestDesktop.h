@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include "platform/Desktop.h"
+
+namespace driver {
+
+// The desktop the test windows run on: the real screen unless a test sets
+// another size, the test program's folder unless a test sets a scratch one,
+// and counts of the chimes and of the program's ends instead of a sound and an
+// exit (a test goes on after the game "ends").
+class TestDesktop final : public platform::Desktop {
+public:
+    QSizeF ScreenSize() const override;
+    QString ProgramFolder() const override;
+    void Chime() override { ++chimes; }
+    void EndProgram() override { ++ends; }
+
+    QSizeF screen;   // twips; empty for the real screen
+    QString folder;  // empty for the test program's own folder
+    int chimes = 0;
+    int ends = 0;
+};
+
+// The one desktop of the test program.
+TestDesktop& Desktop();
+
+// Sets the screen's size (twips) while it lives, then puts the real one back.
+class ScreenSizeForTest {
+public:
+    ScreenSizeForTest(double width, double height) { Desktop().screen = QSizeF(width, height); }
+    ~ScreenSizeForTest() { Desktop().screen = QSizeF(); }
+    ScreenSizeForTest(const ScreenSizeForTest&) = delete;
+    ScreenSizeForTest& operator=(const ScreenSizeForTest&) = delete;
+};
+
+// Makes `folder` the program's folder while it lives.
+class ProgramFolderForTest {
+public:
+    explicit ProgramFolderForTest(const QString& folder) { Desktop().folder = folder; }
+    ~ProgramFolderForTest() { Desktop().folder.clear(); }
+    ProgramFolderForTest(const ProgramFolderForTest&) = delete;
+    ProgramFolderForTest& operator=(const ProgramFolderForTest&) = delete;
+};
+
+}  // namespace driver
