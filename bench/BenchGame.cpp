@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "files/LoadPictureCommand.h"
-#include "support/TestDesktop.h"
+#include "game/Random.h"
 
 namespace bench {
 
@@ -41,12 +41,10 @@ namespace {
 std::unique_ptr<window::JigsawWindow> bigGame, loadedGame;
 
 std::unique_ptr<window::JigsawWindow> OpenAtFitScreen() {
-    platform::Screen::OverrideForTesting(1920 * 15, 1080 * 15);
-    auto w = std::make_unique<window::JigsawWindow>();
-    w->Layout().NormalScale() = false;
-    w->Menu().normalScale->SetChecked(false);
-    w->Menu().fitScreen->SetChecked(true);
+    static game::Random deals;
+    auto w = std::make_unique<window::JigsawWindow>(Desktop(), deals);
     w->show();
+    w->Menu().fitScreen->Action()->trigger();
     Settle();
     return w;
 }
@@ -56,9 +54,9 @@ std::unique_ptr<window::JigsawWindow> OpenAtFitScreen() {
 window::JigsawWindow& BigGame() {
     if (!bigGame) {
         bigGame = OpenAtFitScreen();
-        bigGame->Picture1->SetPicture(Photograph());
-        bigGame->LayoutWindow();
-        bigGame->SelectPieceCount(12);
+        bigGame->Game().ChoosePiecesPerSide(12);
+        bigGame->Picture().Replace(Photograph());
+        bigGame->Game().UsePicture("photograph", "photograph.jpg");
         Settle();
     }
     return *bigGame;
@@ -67,11 +65,20 @@ window::JigsawWindow& BigGame() {
 window::JigsawWindow& LoadedGame() {
     if (!loadedGame) {
         loadedGame = OpenAtFitScreen();
-        loadedGame->SelectPieceCount(12);
-        files::LoadPictureCommand(*loadedGame).UsePictureFile(PhotographFile(), QStringLiteral("photograph.jpg"));
+        loadedGame->Game().ChoosePiecesPerSide(12);
+        LoadPictureFile(*loadedGame, PhotographFile());
         Settle();
     }
     return *loadedGame;
+}
+
+BenchDesktop& Desktop() {
+    static BenchDesktop desktop;
+    return desktop;
+}
+
+bool LoadPictureFile(window::JigsawWindow& w, const QString& file) {
+    return files::LoadPictureCommand(&w, w.Game(), w.Picture()).UsePictureFile(file);
 }
 
 void CloseGames() {

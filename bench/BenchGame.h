@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include "BenchDesktop.h"
+#include "platform/PictureBox.h"
 #include "window/JigsawWindow.h"
 
 // What the benchmarks share: a large "photograph" made here (no download), the
@@ -24,6 +26,13 @@ window::JigsawWindow& BigGame();
 // The same game, holding the photograph loaded from PhotographFile() with the
 // Load Picture command.
 window::JigsawWindow& LoadedGame();
+
+// The desktop the games above run on.
+BenchDesktop& Desktop();
+
+// Loads a picture file as the Load Picture command does once the dialog has
+// given it the file; false when it cannot be read.
+bool LoadPictureFile(window::JigsawWindow& w, const QString& file);
 
 // Closes the windows above, while the application still runs.
 void CloseGames();

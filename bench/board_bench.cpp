@@ -1,4 +1,4 @@
-// Dealing and painting: Scramble and RedrawBoard at 12 x 12 pieces of a
+// Dealing and painting: Scramble and Redraw at 12 x 12 pieces of a
 // 6000 x 4000 photograph at Fit Screen, against one copy of the whole board image.
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -10,16 +10,14 @@ namespace {
 
 void BM_Scramble(benchmark::State& state) {
     auto& w = bench::BigGame();
-    const long resizes = platform::ScaledPictures::ResizeCount();
-    for (auto _ : state) w.Scramble();
+    for (auto _ : state) w.Game().Scramble();
     state.counters["board_px"] = w.Board()->Image().width() * w.Board()->Image().height();
-    state.counters["picture_resizes"] = double(platform::ScaledPictures::ResizeCount() - resizes);
 }
 BENCHMARK(BM_Scramble)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_RedrawBoard(benchmark::State& state) {
     auto& w = bench::BigGame();
-    for (auto _ : state) w.RedrawBoard();
+    for (auto _ : state) w.Game().Redraw();
 }
 BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -43,7 +41,7 @@ void BM_ResizeOnceAndScramble(benchmark::State& state) {
     auto& w = bench::BigGame();
     for (auto _ : state) {
         platform::ScaledPictures::Clear();
-        w.Scramble();
+        w.Game().Scramble();
     }
 }
 BENCHMARK(BM_ResizeOnceAndScramble)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

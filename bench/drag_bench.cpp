@@ -8,6 +8,7 @@
 
 #include "BenchGame.h"
 #include "game/Geometry.h"
+#include "support/PaintCounter.h"
 
 namespace {
 
@@ -29,13 +30,14 @@ QPoint Step(QPoint from, long i) { return from + ((i & 1) ? QPoint(9, 6) : QPoin
 
 void BM_DragMouseMove(benchmark::State& state) {
     auto& w = bench::BigGame();
-    w.Scramble();
+    w.Game().Scramble();
     bench::Settle();
     const QPoint press = BoardPixel(w, 66);  // a cell in the middle of the board
     Send(w.Board(), QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     bench::Settle();
-    const int draws = w.Board()->DrawCount(), paints = w.Board()->RepaintCount();
-    const qint64 pixels = w.Board()->RepaintedPixels();
+    // Any drawing on the board's image gives it a new cache key.
+    const qint64 drawn = w.Board()->Image().cacheKey();
+    const driver::PaintCounter painted(w.Board());
     long i = 0;
     for (auto _ : state) {
         Send(w.Board(), QEvent::MouseMove, Step(press, i++), Qt::NoButton, Qt::LeftButton);
@@ -43,11 +45,11 @@ void BM_DragMouseMove(benchmark::State& state) {
     }
     // The board's own image is never drawn on during the follow; Qt repaints
     // the strip of the board each move uncovers, from that image.
-    state.counters["board_draws"] = double(w.Board()->DrawCount() - draws);
+    state.counters["board_draws"] = w.Board()->Image().cacheKey() == drawn ? 0 : 1;
     state.counters["board_paint_events"] =
-        benchmark::Counter(double(w.Board()->RepaintCount() - paints), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(painted.repaints), benchmark::Counter::kAvgIterations);
     state.counters["board_px_repainted"] =
-        benchmark::Counter(double(w.Board()->RepaintedPixels() - pixels), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(painted.pixels), benchmark::Counter::kAvgIterations);
     state.counters["piece_px"] = w.FloatingPiece()->width() * w.FloatingPiece()->height();
     Send(w.Board(), QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
     bench::Settle();
@@ -68,17 +70,16 @@ void BM_MoveBareWidget(benchmark::State& state) {
     bare.show();
     bare.raise();
     bench::Settle();
-    const int paints = w.Board()->RepaintCount();
-    const qint64 pixels = w.Board()->RepaintedPixels();
+    const driver::PaintCounter painted(w.Board());
     long i = 0;
     for (auto _ : state) {
         bare.move(Step(press, i++));
         bench::Settle();
     }
     state.counters["board_paint_events"] =
-        benchmark::Counter(double(w.Board()->RepaintCount() - paints), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(painted.repaints), benchmark::Counter::kAvgIterations);
     state.counters["board_px_repainted"] =
-        benchmark::Counter(double(w.Board()->RepaintedPixels() - pixels), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(painted.pixels), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MoveBareWidget)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 

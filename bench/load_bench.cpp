@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "files/LoadPictureCommand.h"
 
 namespace {
 
@@ -15,17 +14,14 @@ namespace {
 // the first load of a photograph does.
 void BM_LoadPicture(benchmark::State& state) {
     auto& w = bench::LoadedGame();
-    files::LoadPictureCommand command(w);
     const QImage small = bench::Photograph().scaled(400, 274);  // what the game held before
     for (auto _ : state) {
         state.PauseTiming();
-        w.Picture1->SetPicture(small);
-        w.Picture1->Cls();
-        w.LayoutWindow();
-        w.Scramble();
+        w.Picture().Replace(small);
+        w.Game().UsePicture("small", "small.jpg");
         bench::Settle();
         state.ResumeTiming();
-        if (!command.UsePictureFile(bench::PhotographFile(), QStringLiteral("photograph.jpg")))
+        if (!bench::LoadPictureFile(w, bench::PhotographFile()))
             state.SkipWithError("the photograph did not load");
         bench::Settle();  // the new board painted on the screen
     }

@@ -10,8 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "BenchDesktop.h"
 #include "files/LoadPictureCommand.h"
-#include "support/TestDesktop.h"
+#include "game/Random.h"
 #include "window/JigsawWindow.h"
 
 namespace {
@@ -46,16 +47,17 @@ int main(int argc, char** argv) {
         const QImage image = reader.read();
         if (image.isNull()) return 1;
     } else {
-        platform::Screen::OverrideForTesting(1920 * 15, 1080 * 15);
-        window::JigsawWindow w;
-        w.Layout().NormalScale() = false;
-        w.LayoutWindow();
-        w.SelectPieceCount(12);
+        bench::BenchDesktop desktop;
+        game::Random deals;
+        window::JigsawWindow w(desktop, deals);
+        w.Menu().fitScreen->Action()->trigger();
+        w.Game().ChoosePiecesPerSide(12);
         w.show();
         QApplication::processEvents();
+        files::LoadPictureCommand load(&w, w.Game(), w.Picture());
         ResetPeak();
         before = StatusKb("VmRSS:");
-        if (!files::LoadPictureCommand(w).UsePictureFile(file, QStringLiteral("photograph.jpg"))) return 1;
+        if (!load.UsePictureFile(file)) return 1;
         QApplication::processEvents();
     }
     std::printf("%ld %ld\n", before, StatusKb("VmHWM:"));

@@ -13,20 +13,20 @@ namespace {
 void BM_Restore(benchmark::State& state) {
     auto& w = bench::LoadedGame();
     QTemporaryDir folder;  // where Jigsaw.cfg is kept
-    platform::App::OverridePathForTesting(folder.path());
-    w.Scramble();
+    bench::Desktop().folder = folder.path();
+    w.Game().Scramble();
     w.Menu().save->Action()->trigger();
     const auto board = w.Game().Pieces().PieceInCell();
     for (auto _ : state) w.Menu().restore->Action()->trigger();
     if (w.Game().Pieces().PieceInCell() != board) state.SkipWithError("the saved board did not come back");
-    platform::App::OverridePathForTesting(QString());
+    bench::Desktop().folder.clear();
 }
 BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The yardstick: a Scramble of that same board.
 void BM_ScrambleLoadedGame(benchmark::State& state) {
     auto& w = bench::LoadedGame();
-    for (auto _ : state) w.Scramble();
+    for (auto _ : state) w.Game().Scramble();
 }
 BENCHMARK(BM_ScrambleLoadedGame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

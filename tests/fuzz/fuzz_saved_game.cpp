@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "files/rules/SavedGameFile.h"
 
@@ -12,9 +13,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<files::SavedGame> game = files::ParseSavedGame(bytes);
     if (!game) return 0;
 
-    const int pieceCount = game->SOS * game->SOS;
-    if (game->SOS < 2 || game->SOS > 12) std::abort();
-    if (!board::IsPermutation(game->Board, static_cast<board::Integer>(pieceCount))) std::abort();
+    // The board holds each piece 1..n x n exactly once, for 2 to 12 pieces a side.
+    const game::Board& board = game->Pieces;
+    const int sos = board.PiecesPerSide();
+    if (sos < 2 || sos > 12) std::abort();
+    const std::vector<game::Integer>& inCells = board.PieceInCell();
+    if (inCells.size() != static_cast<std::size_t>(sos * sos) + 1) std::abort();
+    std::vector<bool> seen(inCells.size(), false);
+    int outOfPlace = 0;
+    for (std::size_t cell = 1; cell < inCells.size(); ++cell) {
+        const auto piece = static_cast<std::size_t>(inCells[cell]);
+        if (piece < 1 || piece >= inCells.size() || seen[piece]) std::abort();
+        seen[piece] = true;
+        outOfPlace += piece != cell;
+    }
+    if (board.OutOfPlace() != outOfPlace) std::abort();
     if (!files::IsValidUtf8(game->PicturePath) || !files::IsValidUtf8(game->PictureName))
         std::abort();
 

@@ -256,9 +256,9 @@ RandomPlayer::Target RandomPlayer::OutsideBoard(bool inWindow) {
     // there opens a menu or answers a question, which other events do).
     const QWidget& win = w_;
     int top = w_.menuBar()->geometry().bottom() + 1;
-    for (int k = 1; k <= 2; ++k)
-        if (w_.StatusBar1[k]->Visible()) {
-            const QRect bar(w_.StatusBar1[k]->mapTo(&win, QPoint(0, 0)), w_.StatusBar1[k]->size());
+    for (const platform::StatusBar* line : {w_.ProgressLine(), w_.QuestionBar()})
+        if (line->Visible()) {
+            const QRect bar(line->mapTo(&win, QPoint(0, 0)), line->size());
             top = std::max(top, bar.bottom() + 1);
         }
     const QRect board(w_.Board()->mapTo(&win, QPoint(0, 0)), w_.Board()->size());

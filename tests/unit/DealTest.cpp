@@ -2,16 +2,20 @@
 
 #include <set>
 
-#include "board/rules/Deal.h"
+#include "game/Deal.h"
 
-using board::DealBoard;
-using board::Integer;
+using game::Integer;
 
 namespace {
 
 // A clock that never moves, as happens when many draws fall within one tick.
-platform::Random FrozenClockRandom(std::uint64_t seed) {
-    return platform::Random(seed, [] { return std::uint64_t{42}; });
+game::Random FrozenClockRandom(std::uint64_t seed) {
+    return game::Random(seed, [] { return std::uint64_t{42}; });
+}
+
+// The piece in each cell, index 0 unused.
+std::vector<Integer> DealPieces(Integer sos, game::RandomSource& random) {
+    return game::Deal(sos, random).PieceInCell();
 }
 
 }  // namespace
@@ -19,20 +23,13 @@ platform::Random FrozenClockRandom(std::uint64_t seed) {
 TEST(Deal, EveryCountObeysTheRulesOverManyDeals) {
     for (Integer sos = 2; sos <= 12; ++sos) {
         const int pieceCount = sos * sos;
-        platform::Random random = FrozenClockRandom(static_cast<std::uint64_t>(sos));
+        game::Random random = FrozenClockRandom(static_cast<std::uint64_t>(sos));
         for (int deal = 0; deal < 300; ++deal) {
-            std::vector<std::pair<Integer, Integer>> placed;
-            const auto board =
-                DealBoard(sos, random, [&](Integer piece, Integer cell) { placed.emplace_back(piece, cell); });
-
-            ASSERT_TRUE(board::IsPermutation(board, static_cast<Integer>(pieceCount)));
-            ASSERT_GE(board::CountOutOfPlace(board, static_cast<Integer>(pieceCount)), 2);
-            // Each cell is handed over once, in order, as soon as it is decided.
-            ASSERT_EQ(placed.size(), static_cast<std::size_t>(pieceCount));
-            for (int cell = 1; cell <= pieceCount; ++cell) {
-                ASSERT_EQ(placed[cell - 1].second, cell);
-                ASSERT_EQ(placed[cell - 1].first, board[cell]);
-            }
+            const game::Board dealt = game::Deal(sos, random);
+            const std::vector<Integer>& board = dealt.PieceInCell();
+            // A board holds each piece once by construction; the count is its own.
+            ASSERT_EQ(dealt.CellCount(), pieceCount);
+            ASSERT_GE(dealt.OutOfPlace(), 2);
             for (int cell = 1; cell <= pieceCount - 3; ++cell) {
                 ASSERT_NE(board[cell], cell) << "own place, sos " << sos;
                 if (cell > 1) {
@@ -48,10 +45,10 @@ TEST(Deal, EveryCountObeysTheRulesOverManyDeals) {
 
 TEST(Deal, TheLastThreeCellsMayHoldTheirOwnPieces) {
     // With no rule on the last three cells, each of them is seen at home in some deal.
-    platform::Random random = FrozenClockRandom(7);
+    game::Random random = FrozenClockRandom(7);
     std::set<int> seenHome;
     for (int deal = 0; deal < 2000 && seenHome.size() < 3; ++deal) {
-        const auto board = DealBoard(3, random, [](Integer, Integer) {});
+        const auto board = DealPieces(3, random);
         for (int cell = 7; cell <= 9; ++cell)
             if (board[cell] == cell) seenHome.insert(cell);
     }
@@ -59,8 +56,8 @@ TEST(Deal, TheLastThreeCellsMayHoldTheirOwnPieces) {
 }
 
 TEST(Deal, ConsecutiveDealsDifferEvenWithAFrozenClock) {
-    platform::Random random = FrozenClockRandom(1);
+    game::Random random = FrozenClockRandom(1);
     std::set<std::vector<Integer>> boards;
-    for (int deal = 0; deal < 50; ++deal) boards.insert(DealBoard(6, random, [](Integer, Integer) {}));
+    for (int deal = 0; deal < 50; ++deal) boards.insert(DealPieces(6, random));
     EXPECT_EQ(boards.size(), 50u);
 }

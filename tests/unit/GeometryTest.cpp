@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "board/rules/Geometry.h"
+#include "game/Geometry.h"
 
-using board::BoardRect;
-using board::CellAt;
-using board::CellAtClamped;
-using board::Rect;
-using board::RoundLong;
+using game::CellAt;
+using game::CellRect;
+using game::Rect;
+using game::RoundLong;
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundLong(1370.5), 1370);
@@ -18,18 +17,18 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 }
 
 TEST(GridRect, CellFiveOfThreeByThree) {
-    EXPECT_EQ(BoardRect(5, 3, 6000, 4110), (Rect{2000, 1370, 2000, 1370}));
+    EXPECT_EQ(CellRect(5, 3, 6000, 4110), (Rect{2000, 1370, 2000, 1370}));
 }
 
 TEST(GridRect, XAndWidthRoundSeparatelyToEven) {
-    EXPECT_EQ(BoardRect(2, 2, 6045, 4000), (Rect{3022, 0, 3022, 2000}));
-    EXPECT_EQ(BoardRect(2, 2, 6015, 4000), (Rect{3008, 0, 3008, 2000}));
+    EXPECT_EQ(CellRect(2, 2, 6045, 4000), (Rect{3022, 0, 3022, 2000}));
+    EXPECT_EQ(CellRect(2, 2, 6015, 4000), (Rect{3008, 0, 3008, 2000}));
 }
 
 TEST(GridRect, ColumnsAndRowsAreNumberedRowByRow) {
     struct Case { int cell, column, row; };
     for (const Case c : {Case{6, 1, 1}, Case{4, 3, 0}, Case{5, 0, 1}, Case{16, 3, 3}, Case{1, 0, 0}}) {
-        const Rect r = BoardRect(c.cell, 4, 4000, 8000);
+        const Rect r = CellRect(c.cell, 4, 4000, 8000);
         EXPECT_EQ(r.x, c.column * 1000) << "cell " << c.cell;
         EXPECT_EQ(r.y, c.row * 2000) << "cell " << c.cell;
     }
@@ -43,11 +42,11 @@ TEST(CellAt, PointsInsideTheBoard) {
     }
 }
 
-TEST(CellAt, ClampedFormKeepsEveryPointOnTheGrid) {
+TEST(CellAt, EveryPointOffTheBoardGoesToTheNearestCell) {
     struct Case { double x, y; int cell; };
     for (const Case c : {Case{-500, -500, 1}, Case{-1, 2000, 4}, Case{9000, -3, 3}, Case{9000, 9000, 9},
                          Case{3000, 99999, 8}, Case{6000, 4110, 9}, Case{3000, 2000, 5}}) {
-        EXPECT_EQ(CellAtClamped(c.x, c.y, 3, 6000, 4110), c.cell) << c.x << "," << c.y;
+        EXPECT_EQ(CellAt(c.x, c.y, 3, 6000, 4110), c.cell) << c.x << "," << c.y;
     }
 }
 

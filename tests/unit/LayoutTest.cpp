@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "window/rules/Layout.h"
-#include "window/rules/Texts.h"
+#include "game/Texts.h"
 
 using window::ComputeLayout;
 using window::LayoutInput;
@@ -33,19 +33,12 @@ TEST(Layout, NarrowBoardsAreCentredInAMinimumWidth) {
     }
 }
 
-TEST(Layout, MaxAndMinReturnTheFirstOnATie) {
-    EXPECT_EQ(window::Max(2, 2), 2);
-    EXPECT_EQ(window::Min(2, 2), 2);
-    EXPECT_EQ(window::Max(1, 3), 3);
-    EXPECT_EQ(window::Min(1, 3), 1);
-}
-
 TEST(Texts, CaptionAndProgress) {
-    EXPECT_EQ(window::CaptionText("Maker", "Squirrel", 3, true), "Maker - Squirrel - 3 x 3 - Drag Mode");
-    EXPECT_EQ(window::CaptionText("Maker", "", 12, false), "Maker -  - 12 x 12 - Swap Mode");
-    EXPECT_EQ(window::ProgressText(false, 5), "Here's your puzzle to solve!");
-    EXPECT_EQ(window::ProgressText(true, 12), " 12 pieces are out of place.");
-    EXPECT_EQ(window::ProgressText(true, 0), " 0 pieces are out of place.");
+    EXPECT_EQ(game::CaptionText("Maker", "Squirrel", 3, true), "Maker - Squirrel - 3 x 3 - Drag Mode");
+    EXPECT_EQ(game::CaptionText("Maker", "", 12, false), "Maker -  - 12 x 12 - Swap Mode");
+    EXPECT_EQ(game::ProgressText(false, 5), "Here's your puzzle to solve!");
+    EXPECT_EQ(game::ProgressText(true, 12), " 12 pieces are out of place.");
+    EXPECT_EQ(game::ProgressText(true, 0), " 0 pieces are out of place.");
 }
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "platform/core/NumberText.h"
-#include "platform/core/Random.h"
+#include "game/NumberText.h"
+#include "game/Random.h"
 
 TEST(Random, ValuesLieInTheUnitInterval) {
-    platform::Random random(5, [] { return std::uint64_t{0}; });
+    game::Random random(5, [] { return std::uint64_t{0}; });
     double low = 1, high = 0;
     for (int i = 0; i < 100000; ++i) {
         const double r = random.Next();
@@ -20,7 +20,7 @@ TEST(Random, ValuesLieInTheUnitInterval) {
 }
 
 TEST(Random, ReseedWithTheSameClockReadingNeverRepeatsADraw) {
-    platform::Random random(9, [] { return std::uint64_t{123456789}; });
+    game::Random random(9, [] { return std::uint64_t{123456789}; });
     std::set<double> draws;
     for (int i = 0; i < 10000; ++i) {
         random.ReseedFromClock();
@@ -31,16 +31,16 @@ TEST(Random, ReseedWithTheSameClockReadingNeverRepeatsADraw) {
 
 TEST(Random, ReseedMixesTheClockIntoTheState) {
     // Two generators in the same state part ways when their clocks differ.
-    platform::Random a(3, [] { return std::uint64_t{1}; });
-    platform::Random b(3, [] { return std::uint64_t{2}; });
+    game::Random a(3, [] { return std::uint64_t{1}; });
+    game::Random b(3, [] { return std::uint64_t{2}; });
     a.ReseedFromClock();
     b.ReseedFromClock();
     EXPECT_NE(a.Next(), b.Next());
 }
 
 TEST(NumberText, SignPositionKeptOrDropped) {
-    EXPECT_EQ(platform::Str(12), " 12");
-    EXPECT_EQ(platform::Str(0), " 0");
-    EXPECT_EQ(platform::Str(-3), "-3");
-    EXPECT_EQ(platform::CStr(12), "12");
+    EXPECT_EQ(game::SignedText(12), " 12");
+    EXPECT_EQ(game::SignedText(0), " 0");
+    EXPECT_EQ(game::SignedText(-3), "-3");
+    EXPECT_EQ(game::PlainText(12), "12");
 }

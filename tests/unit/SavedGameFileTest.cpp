@@ -10,27 +10,20 @@ using files::SavedGameBytes;
 
 namespace {
 
+using game::Integer;
+
+game::Board Pieces(Integer sos, std::vector<Integer> inCells) {
+    return *game::Board::FromPieces(sos, std::move(inCells));
+}
+
 SavedGame TwoByTwo() {
-    SavedGame g;
-    g.PicturePath = "/home/kid/Pictures/Tree.jpg";
-    g.PictureName = "Tree";
-    g.SOS = 2;
-    g.Board = {0, 3, 1, 4, 2};
-    return g;
+    return SavedGame{"/home/kid/Pictures/Tree.jpg", "Tree", Pieces(2, {0, 3, 1, 4, 2})};
 }
 
 const std::string TwoByTwoBytes =
     "/home/kid/Pictures/Tree.jpg\r\nTree\r\n 2 \r\n 3 \r\n 1 \r\n 4 \r\n 2 \r\n";
 
-SavedGame Identity(int sos) {
-    SavedGame g;
-    g.PicturePath = "p";
-    g.PictureName = "n";
-    g.SOS = static_cast<board::Integer>(sos);
-    g.Board.resize(static_cast<std::size_t>(sos * sos) + 1, 0);
-    for (int c = 1; c <= sos * sos; ++c) g.Board[c] = static_cast<board::Integer>(c);
-    return g;
-}
+SavedGame Identity(int sos) { return SavedGame{"p", "n", game::Board::Solved(static_cast<Integer>(sos))}; }
 
 }  // namespace
 
@@ -49,7 +42,7 @@ TEST(SavedGameFile, WritesTheExactBytes) {
 TEST(SavedGameFile, ReadsBackWhatItWrites) {
     for (int sos = 2; sos <= 12; ++sos) {
         SavedGame g = Identity(sos);
-        std::swap(g.Board[1], g.Board[static_cast<std::size_t>(sos * sos)]);
+        g.Pieces.Exchange(1, static_cast<Integer>(sos * sos));
         EXPECT_EQ(ParseSavedGame(*SavedGameBytes(g)), g) << sos;
     }
 }
@@ -94,14 +87,14 @@ TEST(SavedGameFile, RefusesBrokenFiles) {
     const Case cases[] = {
         {"empty", ""},
         {"path only", "/p.jpg\r\n"},
-        {"no SOS", head},
+        {"no pieces per side", head},
         {"truncated before the last piece", head + " 2 \r\n 3 \r\n 1 \r\n 4 \r\n"},
         {"truncated inside the last number", sixteen.substr(0, sixteen.size() - 4)},  // " 16" cut to " 1"
         {"truncated inside the last line end", TwoByTwoBytes.substr(0, TwoByTwoBytes.size() - 6)},
-        {"SOS 1", head + " 1 \r\n 1 \r\n"},
-        {"SOS 13", head + " 13 \r\n 1 \r\n"},
-        {"SOS 0", head + " 0 \r\n"},
-        {"SOS negative", head + "-2 \r\n 3 \r\n 1 \r\n 4 \r\n 2 \r\n"},
+        {"1 piece per side", head + " 1 \r\n 1 \r\n"},
+        {"13 pieces per side", head + " 13 \r\n 1 \r\n"},
+        {"0 pieces per side", head + " 0 \r\n"},
+        {"negative pieces per side", head + "-2 \r\n 3 \r\n 1 \r\n 4 \r\n 2 \r\n"},
         {"repeated piece", head + " 2 \r\n 3 \r\n 1 \r\n 1 \r\n 2 \r\n"},
         {"piece 0", head + " 2 \r\n 3 \r\n 1 \r\n 0 \r\n 2 \r\n"},
         {"piece beyond the count", head + " 2 \r\n 3 \r\n 1 \r\n 5 \r\n 2 \r\n"},
@@ -153,10 +146,7 @@ TEST(SavedGameFile, WriterRefusesWhatCouldNotBeReadBack) {
     g = TwoByTwo();
     g.PictureName = "carriage\rreturn";
     EXPECT_EQ(SavedGameBytes(g), std::nullopt);
-    g = TwoByTwo();
-    g.Board = {0, 1, 1, 4, 2};
-    EXPECT_EQ(SavedGameBytes(g), std::nullopt);
-    g = TwoByTwo();
-    g.SOS = 3;
-    EXPECT_EQ(SavedGameBytes(g), std::nullopt);
+    // A game whose pieces are not each of 1..n x n once cannot even be held.
+    EXPECT_EQ(game::Board::FromPieces(2, {0, 1, 1, 4, 2}), std::nullopt);
+    EXPECT_EQ(game::Board::FromPieces(3, {0, 3, 1, 4, 2}), std::nullopt);
 }
