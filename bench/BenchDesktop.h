@@ -16,6 +16,7 @@ public:
         return {platform::PixelsToTwips(1920), platform::PixelsToTwips(1080)};
     }
     QString ProgramFolder() const override { return folder.isEmpty() ? real_.ProgramFolder() : folder; }
+    QString DataFolder() const override { return real_.DataFolder(); }
     void Chime() override {}
     void EndProgram() override {}
 

@@ -18,7 +18,7 @@ inline const std::string Greeting = "Here's your puzzle to solve!";
 // Followed by the maker's line, after Condition > Unscrambled.
 inline const std::string DonationPrefix = "Donations are appreciated ";
 // After the player declines the same picture again.
-inline const std::string ChooseAnotherPicture = "Choose another picture.";
+inline const std::string ChooseAnotherPictureText = "Choose another picture.";
 
 // The completion questions on the question bar, and its answers.
 inline const std::string AnotherPuzzleQuestion = "Congratulations!  Do another puzzle?";

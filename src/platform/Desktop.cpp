@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "platform/Twips.h"
 
@@ -14,6 +15,13 @@ QSizeF QtDesktop::ScreenSize() const {
 }
 
 QString QtDesktop::ProgramFolder() const { return QCoreApplication::applicationDirPath(); }
+
+QString QtDesktop::DataFolder() const {
+    // Named as the desktop knows the program, else by its own name.
+    QString name = QGuiApplication::desktopFileName();
+    if (name.isEmpty()) name = QCoreApplication::applicationName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + name;
+}
 
 void QtDesktop::Chime() { QApplication::beep(); }
 

@@ -16,6 +16,8 @@ public:
     virtual QSizeF ScreenSize() const = 0;
     // The folder the program lives in.
     virtual QString ProgramFolder() const = 0;
+    // The player's own folder for the game's files (it may not exist yet).
+    virtual QString DataFolder() const = 0;
     // The sound of a finished puzzle.
     virtual void Chime() = 0;
     // Ends the program.
@@ -23,11 +25,13 @@ public:
 };
 
 // The real desktop, through Qt: the primary screen, the executable's folder,
-// the system's beep, and leaving the event loop so that main returns.
+// the player's data folder ($XDG_DATA_HOME/<the desktop file's name>), the
+// system's beep, and leaving the event loop so that main returns.
 class QtDesktop final : public Desktop {
 public:
     QSizeF ScreenSize() const override;
     QString ProgramFolder() const override;
+    QString DataFolder() const override;
     void Chime() override;
     void EndProgram() override;
 };

@@ -36,7 +36,7 @@ QString StatusLine::ProgressText() const {
         case game::ProgressNote::Progress:
             return Text(game::ProgressText(game_.ShowsCount(), game_.OutOfPlace()));
         case game::ProgressNote::Donation: return Text(game::DonationPrefix) + contactLine_;
-        case game::ProgressNote::ChooseAnotherPicture: return Text(game::ChooseAnotherPicture);
+        case game::ProgressNote::ChooseAnotherPicture: return Text(game::ChooseAnotherPictureText);
     }
     return {};
 }

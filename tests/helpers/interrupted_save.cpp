@@ -23,6 +23,7 @@ public:
     explicit DesktopInFolder(QString folder) : folder_(std::move(folder)) {}
     QSizeF ScreenSize() const override { return real_.ScreenSize(); }
     QString ProgramFolder() const override { return folder_; }
+    QString DataFolder() const override { return folder_; }
     void Chime() override {}
     void EndProgram() override {}
 

@@ -1,5 +1,7 @@
 #include "support/TestDesktop.h"
 
+#include <QTemporaryDir>
+
 namespace driver {
 
 QSizeF TestDesktop::ScreenSize() const {
@@ -10,6 +12,12 @@ QSizeF TestDesktop::ScreenSize() const {
 QString TestDesktop::ProgramFolder() const {
     if (!folder.isEmpty()) return folder;
     return platform::QtDesktop().ProgramFolder();
+}
+
+QString TestDesktop::DataFolder() const {
+    if (!dataFolder.isEmpty()) return dataFolder;
+    static QTemporaryDir scratch;
+    return scratch.path() + QStringLiteral("/data");
 }
 
 TestDesktop& Desktop() {

@@ -170,7 +170,7 @@ TEST(LoadPicture, CancelAfterTheCompletionQuestionsKeepsTheirState) {
     const QImage solved = driver::BoardImage(*w);
     CancelDialog();
     driver::ClickPanel(*w, w->QuestionBar(), 3);  // No, not the same picture
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::ChooseAnotherPicture));
+    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::ChooseAnotherPictureText));
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_EQ(driver::BoardImage(*w), solved);
     EXPECT_EQ(w->Game().PictureName(), "Squirrel");
