@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 namespace game {
 
 // Mouse buttons and modifier keys, as the window reports them to the game.
@@ -28,5 +31,75 @@ BoardAction ActionForPress(int button, int keys);
 // right button alone does not (a right press or release during a drag leaves
 // the piece lifted).
 bool CarriesDrag(int buttons);
+
+// Keys, as the window reports them: the keyboard's key codes (a letter is its
+// capital's character code), with the same Shift, Ctrl and Alt as the mouse.
+// The two Enter keys are one.
+inline constexpr int EnterKey = 13;
+inline constexpr int EscapeKey = 27;
+inline constexpr int SpaceKey = 32;
+inline constexpr int EndKey = 35;
+inline constexpr int HomeKey = 36;
+inline constexpr int LeftKey = 37;
+inline constexpr int UpKey = 38;
+inline constexpr int RightKey = 39;
+inline constexpr int DownKey = 40;
+inline constexpr int NKey = 'N';
+inline constexpr int YKey = 'Y';
+inline constexpr int ZKey = 'Z';
+
+// What the player asks of the game with a key.
+enum class KeyAction {
+    Nothing,
+    MoveCursor,        // one cell by (dx, dy)
+    RowStart,          // the first cell of the cursor's row
+    RowEnd,            // its last cell
+    Take,              // the piece under the cursor: lift, drop, select, swap or cancel
+    PutBack,           // the piece in hand goes back, nothing changed
+    SendHome,          // the placement assists, on the cursor's cell
+    Fetch,
+    SendHomeAndFetch,
+    Undo,              // the last move taken back
+    Redo,              // and made again
+    AnswerYes,         // on the question bar
+    AnswerNo,
+};
+
+struct KeyCommand {
+    KeyAction action = KeyAction::Nothing;
+    int dx = 0, dy = 0;  // for MoveCursor
+    bool operator==(const KeyCommand&) const = default;
+};
+
+// When a key means what its row of the table says.
+enum class KeyWhen {
+    Playing,  // on an open board
+    Asked,    // while the question bar asks something (the board is finished)
+    Always,
+};
+
+// One row of the keyboard's table: a key with exactly these Shift/Ctrl/Alt keys.
+struct KeyBinding {
+    int key;
+    int keys;
+    KeyWhen when;
+    KeyCommand command;
+};
+
+// Every key the game answers to. Alt with any key is left to the menus.
+const std::vector<KeyBinding>& KeyTable();
+
+// What a key asks for, on an open board (`playing`) or while a question is up
+// (`asked`); on a finished board with no question only Always keys count.
+KeyCommand ActionForKey(int key, int keys, bool playing, bool asked);
+
+// The keys (key, Shift/Ctrl/Alt) that ask for `action`, in the table's order:
+// the menus show the first as an item's shortcut.
+std::vector<std::pair<int, int>> KeysFor(KeyAction action);
+
+// Whether holding the key down repeats the action: moving the cursor, and
+// taking back or redoing one move after another. A held Space or Enter lifts
+// or answers once, not again and again.
+bool RepeatsWhenHeld(KeyAction action);
 
 }  // namespace game

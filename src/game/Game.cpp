@@ -15,6 +15,7 @@ public:
     void FloatingPieceHidden() override {}
     void StatusChanged() override {}
     void SettingsChanged() override {}
+    void CursorChanged() override {}
     void Chime() override {}
 };
 NoObserver nobody;
@@ -34,6 +35,7 @@ void Game::UsePicture(std::string name, std::string path) {
 void Game::ChoosePiecesPerSide(Integer piecesPerSide) {
     if (piecesPerSide < FewestPiecesPerSide || piecesPerSide > MostPiecesPerSide) return;
     board_ = Board::Solved(piecesPerSide);
+    cursor_.Fit(piecesPerSide);
     Deal();
 }
 
@@ -42,6 +44,7 @@ void Game::Scramble() { Deal(); }
 void Game::Deal() {
     EndDrag();
     board_ = game::Deal(board_.PiecesPerSide(), random_);
+    ForgetHistory();
     awaitingPick_ = true;
     backdrop_ = Backdrop::Plain;
     Tell().BoardChanged();
@@ -52,6 +55,7 @@ void Game::Deal() {
 void Game::ShowFinishedPicture() {
     EndDrag();
     board_ = Board::Solved(board_.PiecesPerSide());
+    ForgetHistory();
     Tell().BoardChanged();
     note_ = ProgressNote::Donation;
     question_ = Question::None;
@@ -64,6 +68,8 @@ void Game::Restore(std::string name, std::string path, const Board& board) {
     Tell().PictureChanged();
     EndDrag();
     board_ = board;
+    cursor_.Fit(board_.PiecesPerSide());
+    ForgetHistory();
     awaitingPick_ = true;
     backdrop_ = Backdrop::Plain;
     Tell().BoardChanged();
@@ -170,7 +176,93 @@ void Game::ExchangeWith(Integer to, Move& move) {
 
 void Game::FinishMove(const Move& move) {
     lastMove_ = move;
+    // A move that left the board as it was is nothing to take back, and
+    // leaves what could be redone.
+    if (!move.ChangesNothing()) {
+        done_.push_back(move);
+        undone_.clear();
+    }
     CheckFinished();
+}
+
+void Game::PutBack() {
+    if (IsFinished()) return;
+    PutBackLiftedPiece();
+    if (!awaitingPick_) {
+        HideFloatingPiece();
+        awaitingPick_ = true;
+    }
+}
+
+// ---- Taking moves back --------------------------------------------------------
+
+Move Game::Undo() {
+    if (IsFinished() || done_.empty()) return {};
+    Move move = std::move(done_.back());
+    done_.pop_back();
+    LetGoOfPiece();
+    // An exchange undoes itself: the pieces change places back, the last
+    // exchange first.
+    for (auto e = move.exchanges.rbegin(); e != move.exchanges.rend(); ++e) {
+        board_.Exchange(e->from, e->to);
+        Tell().CellsChanged({e->from, e->to});
+    }
+    undone_.push_back(move);
+    CheckFinished();
+    return move;
+}
+
+Move Game::Redo() {
+    if (IsFinished() || undone_.empty()) return {};
+    Move move = std::move(undone_.back());
+    undone_.pop_back();
+    LetGoOfPiece();
+    for (const Exchange& e : move.exchanges) {
+        board_.Exchange(e.from, e.to);
+        Tell().CellsChanged({e.to, e.from});
+    }
+    done_.push_back(move);
+    CheckFinished();
+    return move;
+}
+
+void Game::LetGoOfPiece() {
+    PutBackLiftedPiece();
+    HideFloatingPiece();
+    awaitingPick_ = true;
+}
+
+void Game::ForgetHistory() {
+    done_.clear();
+    undone_.clear();
+}
+
+// ---- The keyboard's cursor ------------------------------------------------------
+
+void Game::ShowCursor() {
+    if (cursor_.Shown()) return;
+    cursor_.Show();
+    Tell().CursorChanged();
+}
+
+void Game::MoveCursor(int dx, int dy) {
+    if (cursor_.Move(dx, dy, board_.PiecesPerSide())) Tell().CursorChanged();
+}
+
+void Game::CursorToRowStart() {
+    if (cursor_.ToRowStart()) Tell().CursorChanged();
+}
+
+void Game::CursorToRowEnd() {
+    if (cursor_.ToRowEnd(board_.PiecesPerSide())) Tell().CursorChanged();
+}
+
+void Game::MouseTookOver(Integer cell) {
+    const Integer before = CursorCell();
+    const bool wasShown = cursor_.Shown();
+    cursor_.Place(cell, board_.PiecesPerSide());
+    cursor_.Hide();
+    if (wasShown || CursorCell() != before) Tell().CursorChanged();
 }
 
 void Game::PutBackLiftedPiece() {
@@ -225,6 +317,7 @@ void Game::CheckFinished() {
     ReportProgress();
     if (!IsFinished()) return;
     EndDrag();
+    ForgetHistory();
     Tell().BoardChanged();
     backdrop_ = Backdrop::Finished;
     question_ = Question::AnotherPuzzle;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Board.h"
+#include "game/Cursor.h"
 #include "game/GameObserver.h"
 #include "game/Move.h"
 #include "game/Random.h"
@@ -42,6 +43,14 @@ enum class AnswerResult { Nothing, EndProgram, ChooseAnotherPicture };
 // floating until it is dropped; in Swap Mode one piece is selected (shown
 // floating over its own cell) until the next click. Every change to the board
 // ends a selection, and every new deal or picture ends a drag.
+//
+// The history: every move of the current deal that changed the board, for
+// Undo and Redo, with no limit. A new deal or picture, a restored game, the
+// finished picture and the completion start a fresh one; a new move after an
+// undo drops the moves that could have been redone.
+//
+// The cursor: the keyboard's cell (see Cursor), shown while the keys play and
+// hidden while the mouse does; never shown on a finished board.
 class Game {
 public:
     explicit Game(RandomSource& random);
@@ -79,6 +88,16 @@ public:
     // The last move made by a drop, a swap or an assist.
     const Move& LastMove() const { return lastMove_; }
 
+    // ---- The history
+    bool CanUndo() const { return !done_.empty(); }
+    bool CanRedo() const { return !undone_.empty(); }
+
+    // ---- The keyboard's cursor
+    Integer CursorCell() const { return cursor_.Cell(board_.PiecesPerSide()); }
+    Integer CursorRow() const { return cursor_.Row(); }      // from 1
+    Integer CursorColumn() const { return cursor_.Column(); }
+    bool CursorShown() const { return cursor_.Shown() && !IsFinished(); }
+
     // ---- Starting a puzzle
     // A new picture, dealt with the same pieces per side.
     void UsePicture(std::string name, std::string path);
@@ -110,6 +129,29 @@ public:
     Move SendHome(Integer cell);
     Move Fetch(Integer cell);
     Move SendHomeAndFetch(Integer cell);
+    // The piece in hand goes back with nothing changed: a lifted piece to its
+    // cell, a selection cancelled.
+    void PutBack();
+
+    // ---- Taking moves back
+    // The last move is taken back (its exchanges undone in reverse order), or
+    // the last one taken back is made again. Either first ends a drag or a
+    // selection, as a redraw does, then shows the cells it changes and the
+    // progress; a redo that finishes the puzzle ends in the completion as any
+    // move does. Each gives back the move, empty when there was none.
+    Move Undo();
+    Move Redo();
+
+    // ---- The keyboard's cursor
+    void ShowCursor();
+    // One cell by (dx, dy), stopping at the edges.
+    void MoveCursor(int dx, int dy);
+    void CursorToRowStart();
+    void CursorToRowEnd();
+    // The mouse pressed on the board, on `cell` (0 for none, such as the
+    // floating piece): the cursor hides until the next key, which shows it
+    // there.
+    void MouseTookOver(Integer cell);
 
     // ---- Settings
     // Drag Mode to Swap Mode and back; the floating piece is put out of sight
@@ -128,6 +170,10 @@ private:
     // Puts the held piece into `to` and `to`'s piece where the held piece lay.
     void ExchangeWith(Integer to, Move& move);
     void FinishMove(const Move& move);
+    // Ends a drag (repainting the cell it came from) and a selection, and puts
+    // the floating piece away: before a move is taken back or made again.
+    void LetGoOfPiece();
+    void ForgetHistory();
     // A lifted piece goes back to its cell, unmoved.
     void PutBackLiftedPiece();
     void EndDrag();
@@ -155,6 +201,9 @@ private:
     bool awaitingPick_ = true;  // Swap Mode's next click selects
     bool floatingUp_ = false;
     Move lastMove_;
+    std::vector<Move> done_;    // oldest first
+    std::vector<Move> undone_;  // the one to redo next last
+    Cursor cursor_;
 
     Question question_ = Question::None;
     ProgressNote note_ = ProgressNote::Progress;

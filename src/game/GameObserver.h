@@ -24,11 +24,15 @@ public:
     // the piece was picked up from the cell, which shows empty until the drop.
     virtual void FloatingPieceShown(Integer piece, Integer cell, bool lifted) = 0;
     virtual void FloatingPieceHidden() = 0;
-    // The progress line, the question bar or the window's colour changed.
+    // The progress line, the question bar or the window's colour changed, or
+    // what can be taken back or redone (every change to the history comes with
+    // this call).
     virtual void StatusChanged() = 0;
     // The mode, the pieces per side or the count setting changed (caption and
     // menu marks).
     virtual void SettingsChanged() = 0;
+    // The keyboard's cursor moved, showed or hid.
+    virtual void CursorChanged() = 0;
     // A puzzle was completed, or the player wants another: time for the sound.
     virtual void Chime() = 0;
 };

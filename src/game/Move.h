@@ -21,6 +21,13 @@ struct Move {
     std::vector<Exchange> exchanges;
 
     bool IsEmpty() const { return exchanges.empty(); }
+    // Whether every exchange was of a cell with itself (a piece dropped back
+    // where it lay, an assist on a piece already home): the board is as it was.
+    bool ChangesNothing() const {
+        for (const Exchange& e : exchanges)
+            if (e.from != e.to) return false;
+        return true;
+    }
     // The cells the move changed, in the order their pieces were put down.
     std::vector<Integer> Cells() const {
         std::vector<Integer> cells;

@@ -16,4 +16,8 @@ std::string ProgressText(bool showCount, int outOfPlace) {
     return SignedText(outOfPlace) + " pieces are out of place.";
 }
 
+std::string CellDescription(int row, int column, bool home) {
+    return "Row " + PlainText(row) + ", column " + PlainText(column) + (home ? ": in place" : ": out of place");
+}
+
 }  // namespace game

@@ -26,6 +26,10 @@ inline const std::string SamePictureQuestion = "Do the same picture again?";
 inline const std::string YesAnswer = "Yes";
 inline const std::string NoAnswer = "No";
 
+// A cell of the board as a screen reader says it: "Row 2, column 3: in place"
+// (or ": out of place"), rows and columns counted from 1.
+std::string CellDescription(int row, int column, bool home);
+
 // The caption of the program's message boxes and its name in a print queue.
 inline const std::string ProgramTitle = "Jigsaw";
 

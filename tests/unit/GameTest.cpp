@@ -5,55 +5,14 @@
 #include "game/Controls.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
+#include "GameFixture.h"
 #include "window/rules/FloatingPiece.h"
 
 using game::BoardAction;
 using game::Integer;
+using unit::Fixture;
+using unit::MoveOf;
 
-namespace {
-
-// Remembers what the game asked to show.
-struct Recorder final : game::GameObserver {
-    std::vector<Integer> cells;  // every cell drawn anew, in order
-    int boards = 0, shown = 0, hidden = 0, statuses = 0, chimes = 0;
-    bool lastShowLifted = false;
-
-    void PictureChanged() override {}
-    void BoardChanged() override { ++boards; }
-    void CellsChanged(const std::vector<Integer>& c) override { cells.insert(cells.end(), c.begin(), c.end()); }
-    void FloatingPieceShown(Integer, Integer, bool lifted) override {
-        ++shown;
-        lastShowLifted = lifted;
-    }
-    void FloatingPieceHidden() override { ++hidden; }
-    void StatusChanged() override { ++statuses; }
-    void SettingsChanged() override {}
-    void Chime() override { ++chimes; }
-};
-
-// A game on a known board, watched by a recorder.
-struct Fixture {
-    game::Random random{1, [] { return std::uint64_t{7}; }};
-    game::Game game{random};
-    Recorder seen;
-
-    explicit Fixture(std::vector<Integer> inCells, game::PlayMode mode = game::PlayMode::Drag) {
-        Integer sos = 2;
-        while (static_cast<std::size_t>(sos * sos) + 1 < inCells.size()) ++sos;
-        game.Restore("Tree", "/tmp/Tree.jpg", *game::Board::FromPieces(sos, std::move(inCells)));
-        if (mode == game::PlayMode::Swap) game.SwitchMode();
-        game.SetObserver(&seen);
-    }
-    std::vector<Integer> Pieces() const { return game.Pieces().PieceInCell(); }
-};
-
-game::Move MoveOf(std::vector<std::pair<int, int>> exchanges) {
-    game::Move move;
-    for (auto [from, to] : exchanges) move.exchanges.push_back({Integer(from), Integer(to)});
-    return move;
-}
-
-}  // namespace
 
 TEST(Controls, EachButtonAndKeysAskForOneAction) {
     struct Case { int button, keys; BoardAction expected; };

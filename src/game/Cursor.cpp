@@ -1,0 +1,39 @@
+#include "game/Cursor.h"
+
+#include <algorithm>
+
+namespace game {
+
+bool Cursor::Move(int dx, int dy, Integer piecesPerSide) {
+    const int last = piecesPerSide - 1;
+    const int row = std::clamp(row_ + dy, 0, last), column = std::clamp(column_ + dx, 0, last);
+    const bool moved = row != row_ || column != column_;
+    row_ = row;
+    column_ = column;
+    return moved;
+}
+
+bool Cursor::ToRowStart() {
+    const bool moved = column_ != 0;
+    column_ = 0;
+    return moved;
+}
+
+bool Cursor::ToRowEnd(Integer piecesPerSide) {
+    const bool moved = column_ != piecesPerSide - 1;
+    column_ = piecesPerSide - 1;
+    return moved;
+}
+
+void Cursor::Place(Integer cell, Integer piecesPerSide) {
+    if (cell < 1 || cell > piecesPerSide * piecesPerSide) return;
+    row_ = (cell - 1) / piecesPerSide;
+    column_ = (cell - 1) % piecesPerSide;
+}
+
+void Cursor::Fit(Integer piecesPerSide) {
+    row_ = std::min(row_, piecesPerSide - 1);
+    column_ = std::min(column_, piecesPerSide - 1);
+}
+
+}  // namespace game
