@@ -90,6 +90,9 @@ void Game::Redraw() {
 TakeResult Game::Take(Integer cell) {
     if (IsFinished() || !board_.IsCell(cell)) return TakeResult::Nothing;
     if (mode_ == PlayMode::Drag) {
+        // A piece still lifted from elsewhere (from the keyboard, say) goes
+        // back first, so that its cell shows it again.
+        if (dragging_ && fromCell_ != cell) PutBackLiftedPiece();
         dragging_ = true;
         fromCell_ = cell;
         ShowFloatingPiece(true);

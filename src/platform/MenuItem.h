@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// A menu item: its caption, a check mark that only the program sets, and a
-// Click that carries the item's index within its group (0 when alone).
+// A menu item: its caption, a check mark that only the program sets, whether
+// it can be chosen (greyed out when not), and a Click that carries the item's
+// index within its group (0 when alone).
 class MenuItem : public QObject {
     Q_OBJECT
 public:
@@ -14,6 +15,8 @@ public:
 
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
+    bool Enabled() const { return action_->isEnabled(); }
+    void SetEnabled(bool enabled) { action_->setEnabled(enabled); }
     int Index() const { return index_; }
     QString Caption() const { return action_->text(); }
     QAction* Action() const { return action_; }

@@ -1,11 +1,13 @@
 #include "platform/PictureBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Keyboard.h"
 #include "platform/Mouse.h"
 #include "platform/ScaledPictures.h"
 #include "platform/Twips.h"
@@ -261,6 +263,15 @@ void PictureBox::mouseMoveEvent(QMouseEvent* e) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF at = InnerTwips(e->position(), BorderPixels);
     emit MouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), float(at.x()), float(at.y()));
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+    const int code = KeyCode(e->key());
+    if (!code) {
+        e->ignore();
+        return;
+    }
+    emit KeyDown(code, ShiftCode(e->modifiers()), e->isAutoRepeat());
 }
 
 }  // namespace platform

@@ -68,12 +68,16 @@ signals:
     void MouseDown(int button, int shift, float x, float y);
     void MouseMove(int button, int shift, float x, float y);
     void MouseUp(int button, int shift, float x, float y);
+    // A key pressed while the box has the keyboard: its code (see Keyboard.h),
+    // Shift as for the mouse, and whether it repeats a key held down.
+    void KeyDown(int keyCode, int shift, bool repeated);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
     void ApplyGeometry();

@@ -1,9 +1,15 @@
 #include "window/BoardView.h"
 
+#include <cmath>
+
 #include "files/SourcePicture.h"
 #include "game/Controls.h"
 #include "game/Game.h"
+#include "game/KeyboardPlay.h"
 #include "platform/PictureBox.h"
+#include "platform/Twips.h"
+#include "window/BoardAccessibility.h"
+#include "window/CursorFrame.h"
 #include "window/rules/Layout.h"
 
 namespace window {
@@ -11,8 +17,9 @@ namespace {
 const QColor BoardColour(64, 0, 64);
 }  // namespace
 
-BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePicture& picture)
-    : QObject(parent), game_(game), picture_(picture) {
+BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePicture& picture,
+                     std::function<void(game::AnswerResult)> answered)
+    : QObject(parent), game_(game), picture_(picture), answered_(std::move(answered)) {
     board_ = new platform::PictureBox(parent);
     board_->setObjectName(QStringLiteral("board"));
     board_->SetBackColor(BoardColour);
@@ -25,14 +32,33 @@ BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePictu
     floating_->SetVisible(false);
     floating_->raise();
 
+    // Over the floating piece too, so that a piece carried from the keyboard
+    // shows which cell it is over.
+    frame_ = new CursorFrame(parent);
+    frame_->setObjectName(QStringLiteral("cursorFrame"));
+    frame_->raise();
+
+    // The board is the one control that takes the keyboard.
+    board_->setFocusPolicy(Qt::StrongFocus);
+    board_->setFocus();
+    connect(board_, &platform::PictureBox::KeyDown, this, [this](int key, int keys, bool repeated) {
+        answered_(game::PressKey(game_, key, keys, repeated));
+    });
+    MakeAccessible(*this);
+
     connect(board_, &platform::PictureBox::MouseDown, this,
             [this](int button, int keys, float x, float y) { PressOnBoard(button, keys, x, y); });
     connect(board_, &platform::PictureBox::MouseMove, this,
             [this](int buttons, int, float x, float y) { MoveOnBoard(buttons, x, y); });
     connect(board_, &platform::PictureBox::MouseUp, this,
             [this](int button, int, float, float) { ReleaseOnBoard(button); });
-    connect(floating_, &platform::PictureBox::MouseDown, this, [this] { game_.ClickFloatingPiece(); });
+    connect(floating_, &platform::PictureBox::MouseDown, this, [this] {
+        game_.MouseTookOver(0);
+        game_.ClickFloatingPiece();
+    });
 }
+
+BoardView::~BoardView() { ForgetAccessible(*this); }
 
 game::Rect BoardView::CellRect(int cell) const {
     return game::CellRect(cell, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight());
@@ -42,12 +68,23 @@ game::Rect BoardView::PieceRect(int cell) const {
     return game::Inset(CellRect(cell), game::PieceInset);
 }
 
+QRect BoardView::CellPixels(int cell) const {
+    // Each edge on its nearest pixel boundary, as the pieces are drawn.
+    const auto edge = [](double twips) { return static_cast<int>(std::floor(twips / platform::TwipsPerPixel + 0.5)); };
+    const game::Rect r = CellRect(cell);
+    const int left = edge(r.x), top = edge(r.y);
+    return QRect(left, top, edge(r.x + r.w) - left, edge(r.y + r.h) - top)
+        .translated(platform::PictureBox::BorderPixels, platform::PictureBox::BorderPixels);
+}
+
 // ---- Showing the game -------------------------------------------------------
 
 void BoardView::DrawWholeBoard() {
     // The floating piece is one cell of the board.
     const float sos = game_.PiecesPerSide();
     floating_->SetSize(board_->ScaleWidth() / sos, board_->ScaleHeight() / sos);
+    ShowCursor();
+    AnnounceBoard(*this);
     if (game_.IsFinished()) {
         // The whole picture over the whole board, with no frames between the
         // pieces. Inner sizes on both sides: the picture lands exactly where its
@@ -63,6 +100,7 @@ void BoardView::DrawWholeBoard() {
 
 void BoardView::DrawCells(const std::vector<game::Integer>& cells) {
     for (const game::Integer cell : cells) DrawPiece(game_.Pieces().PieceIn(cell), cell);
+    AnnounceCells(*this, cells);
 }
 
 void BoardView::DrawPiece(game::Integer piece, game::Integer cell) {
@@ -93,6 +131,9 @@ void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool 
     if (!lifted) return;
     // Read back, so that the offset holds whatever the box did to the position.
     grabOffset_ = {floating_->Left() - board_->Left(), floating_->Top() - board_->Top()};
+    // A mouse press hides the cursor before it lifts; a piece lifted while the
+    // cursor shows was lifted from the keyboard.
+    keysCarry_ = game_.CursorShown();
     // The vacated cell shows as a black hole until the drop repaints it.
     const auto left = static_cast<float>(at.x), top = static_cast<float>(at.y);
     board_->Line(left, top, left + static_cast<float>(size.w), top + static_cast<float>(size.h),
@@ -101,15 +142,38 @@ void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool 
 
 void BoardView::HideFloatingPiece() { floating_->SetVisible(false); }
 
+void BoardView::ShowCursor() {
+    const bool shown = game_.CursorShown();
+    if (shown) {
+        const QRect cell = CellPixels(game_.CursorCell());
+        frame_->Surround(cell.translated(board_->pos()));
+        if (game_.CarryingPiece()) {
+            keysCarry_ = true;
+            LayFloatingPieceOver(game_.CursorCell());
+        }
+    }
+    frame_->setVisible(shown);
+    AnnounceCursor(*this);
+}
+
+void BoardView::LayFloatingPieceOver(game::Integer cell) {
+    const game::Rect at = CellRect(cell);
+    floating_->Move(board_->Left() + static_cast<float>(at.x), board_->Top() + static_cast<float>(at.y));
+}
+
 // ---- The mouse on the board --------------------------------------------------
 
 Point BoardView::BoardCorner() const { return {board_->Left(), board_->Top()}; }
 
 void BoardView::PressOnBoard(int button, int keys, float x, float y) {
     // The border around the board is not a cell of it.
-    if (!game::OnBoard(x, y, board_->ScaleWidth(), board_->ScaleHeight())) return;
+    if (!game::OnBoard(x, y, board_->ScaleWidth(), board_->ScaleHeight())) {
+        game_.MouseTookOver(0);
+        return;
+    }
     const auto cell = static_cast<game::Integer>(
         game::CellAt(x, y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight()));
+    game_.MouseTookOver(cell);
     switch (game::ActionForPress(button, keys)) {
         case game::BoardAction::Nothing: break;
         case game::BoardAction::Take:
@@ -122,7 +186,7 @@ void BoardView::PressOnBoard(int button, int keys, float x, float y) {
 }
 
 void BoardView::MoveOnBoard(int buttons, float x, float y) {
-    if (!game_.CarryingPiece() || !game::CarriesDrag(buttons)) return;
+    if (keysCarry_ || !game_.CarryingPiece() || !game::CarriesDrag(buttons)) return;
     // The floating piece follows even while it is out of sight (after a switch
     // to Swap Mode), so that a later drop lands where the pointer is.
     if (const auto to = FollowPosition(BoardCorner(), {x, y}, press_, grabOffset_))
@@ -130,7 +194,7 @@ void BoardView::MoveOnBoard(int buttons, float x, float y) {
 }
 
 void BoardView::ReleaseOnBoard(int button) {
-    if (!game_.CarryingPiece() || !game::CarriesDrag(button)) return;
+    if (keysCarry_ || !game_.CarryingPiece() || !game::CarriesDrag(button)) return;
     // The piece lands in the cell under its middle, or the nearest one.
     const game::Rect size = PieceRect(game_.LiftedCell());
     const Point centre = FloatingCentre({floating_->Left(), floating_->Top()}, BoardCorner(), size.w, size.h);

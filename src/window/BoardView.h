@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
+#include <functional>
 #include <vector>
 
+#include "game/Game.h"
 #include "game/Geometry.h"
 #include "window/rules/FloatingPiece.h"
 
 namespace files {
 class SourcePicture;
-}
-namespace game {
-class Game;
 }
 namespace platform {
 class PictureBox;
@@ -18,25 +18,41 @@ class PictureBox;
 
 namespace window {
 
+class CursorFrame;
+
 // The board and the floating piece above it: draws what the game holds, and
-// hands the player's mouse on the board to the game.
+// hands the player's mouse and keys on the board to the game.
 //
 // The board keeps what is drawn on it: pieces are drawn into their cells as the
 // game moves them, so a piece dragged over the board uncovers only what was
 // already there. The floating piece is a copy of one piece: lifted and carried
 // in Drag Mode, or shown over its own cell while it is selected in Swap Mode.
+//
+// The board takes the keyboard: its keys go to the game (game/KeyboardPlay),
+// and the keyboard's cursor is framed over the board (CursorFrame). A piece
+// lifted from the keyboard, or moved by it, is carried over the cursor's cell,
+// and pointer moves and releases leave it there; a mouse press takes over.
 class BoardView : public QObject {
 public:
-    // The board and the floating piece become children of `parent`.
-    BoardView(QWidget* parent, game::Game& game, const files::SourcePicture& picture);
+    // The board, the floating piece and the cursor's frame become children of
+    // `parent`. What an answer given with a key asks of the program goes to
+    // `answered`.
+    BoardView(QWidget* parent, game::Game& game, const files::SourcePicture& picture,
+              std::function<void(game::AnswerResult)> answered);
+    ~BoardView() override;
 
+    const game::Game& Game() const { return game_; }
     platform::PictureBox* Board() const { return board_; }
     platform::PictureBox* FloatingPiece() const { return floating_; }
+    const CursorFrame* Frame() const { return frame_; }
 
     // Geometry in the board's twips (from its inner top-left corner).
     game::Rect CellRect(int cell) const;
     // The piece as drawn inside its cell, a margin of board colour around it.
     game::Rect PieceRect(int cell) const;
+    // The cell on the board widget, in its pixels (the border included), on
+    // the whole pixels its pieces are drawn to.
+    QRect CellPixels(int cell) const;
     // Where the floating piece lay from the board's corner when it was lifted.
     Point GrabOffset() const { return grabOffset_; }
 
@@ -48,6 +64,9 @@ public:
     // its cell marked empty.
     void ShowFloatingPiece(game::Integer piece, game::Integer cell, bool lifted);
     void HideFloatingPiece();
+    // The cursor's frame as the game stands; a piece carried from the
+    // keyboard is laid over the cursor's cell.
+    void ShowCursor();
 
 private:
     void DrawPiece(game::Integer piece, game::Integer cell);
@@ -55,15 +74,21 @@ private:
     void MoveOnBoard(int buttons, float x, float y);
     void ReleaseOnBoard(int button);
     Point BoardCorner() const;
+    void LayFloatingPieceOver(game::Integer cell);
 
     game::Game& game_;
     const files::SourcePicture& picture_;
     platform::PictureBox* board_;
     platform::PictureBox* floating_;
+    CursorFrame* frame_;
+    std::function<void(game::AnswerResult)> answered_;
     // Where the lifting press was, and where the floating piece then lay from
     // the board's corner: it keeps that offset to the pointer.
     Point press_;
     Point grabOffset_;
+    // The lifted piece is in the keyboard's hands: lifted from it, or moved by
+    // it since. The mouse leaves it alone until its next press.
+    bool keysCarry_ = false;
 };
 
 }  // namespace window

@@ -18,7 +18,8 @@ JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& rando
     SetCaption(ContactLine());
     setWindowIcon(QIcon(QStringLiteral(":/icons/jigsaw.ico")));
 
-    board_ = std::make_unique<BoardView>(Client(), game_, picture_);
+    board_ = std::make_unique<BoardView>(Client(), game_, picture_,
+                                         [this](game::AnswerResult r) { Answered(r); });
     status_ = std::make_unique<StatusLine>(Client(), game_, ContactLine(),
                                            [this](game::AnswerResult r) { Answered(r); });
     menus_ = std::make_unique<Menus>(menuBar());
@@ -63,6 +64,8 @@ void JigsawWindow::ConnectMenus() {
     for (MenuItem* item : {m.dragMode, m.swapMode})
         connect(item, &MenuItem::Click, this, [this] { game_.SwitchMode(); });
     connect(m.showCount, &MenuItem::Click, this, [this] { game_.ToggleCount(); });
+    connect(m.undo, &MenuItem::Click, this, [this] { game_.Undo(); });
+    connect(m.redo, &MenuItem::Click, this, [this] { game_.Redo(); });
 }
 
 void JigsawWindow::Answered(game::AnswerResult result) {
@@ -113,6 +116,8 @@ void JigsawWindow::StatusChanged() {
 }
 
 void JigsawWindow::SettingsChanged() { ShowCaptionAndMarks(); }
+
+void JigsawWindow::CursorChanged() { board_->ShowCursor(); }
 
 void JigsawWindow::Chime() { desktop_.Chime(); }
 

@@ -62,6 +62,7 @@ private:
     void FloatingPieceHidden() override;
     void StatusChanged() override;
     void SettingsChanged() override;
+    void CursorChanged() override;
     void Chime() override;
 
     platform::Desktop& desktop_;

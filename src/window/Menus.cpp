@@ -2,7 +2,9 @@
 
 #include <QMenuBar>
 
+#include "game/Controls.h"
 #include "game/Game.h"
+#include "platform/Keyboard.h"
 
 namespace window {
 namespace {
@@ -16,6 +18,13 @@ platform::MenuItem* Command(QMenu* menu, const char* caption) {
     platform::MenuItem* item = Item(menu, caption);
     item->Action()->setCheckable(false);
     return item;
+}
+
+// The keys the game's table gives the action, the first shown in the menu.
+void GiveShortcuts(platform::MenuItem* item, game::KeyAction action) {
+    QList<QKeySequence> keys;
+    for (const auto& [key, shift] : game::KeysFor(action)) keys << platform::KeySequence(key, shift);
+    item->Action()->setShortcuts(keys);
 }
 
 }  // namespace
@@ -48,6 +57,13 @@ Menus::Menus(QMenuBar* bar) {
     modeMenu = bar->addMenu(QStringLiteral("&Mode"));
     dragMode = Item(modeMenu, "&Drag Mode");
     swapMode = Item(modeMenu, "&Swap Mode");
+    // Taking a move back is a way of moving pieces too. At the end of this
+    // menu, so that no other item moves and no access key is taken twice.
+    modeMenu->addSeparator();
+    undo = Command(modeMenu, "&Undo");
+    redo = Command(modeMenu, "&Redo");
+    GiveShortcuts(undo, game::KeyAction::Undo);
+    GiveShortcuts(redo, game::KeyAction::Redo);
 
     statusMenu = bar->addMenu(QStringLiteral("S&tatus"));
     showCount = Item(statusMenu, "&Show");
@@ -63,6 +79,8 @@ void Menus::ShowMarks(const game::Game& game, bool normal) {
     dragMode->SetChecked(game.Mode() == game::PlayMode::Drag);
     swapMode->SetChecked(game.Mode() == game::PlayMode::Swap);
     showCount->SetChecked(game.ShowsCount());
+    undo->SetEnabled(game.CanUndo());
+    redo->SetEnabled(game.CanRedo());
 }
 
 }  // namespace window

@@ -42,11 +42,17 @@ public:
     QMenu* modeMenu;
     platform::MenuItem* dragMode;
     platform::MenuItem* swapMode;
+    // ... and after a separator, taking the last move back and making it again:
+    // greyed out while there is nothing to take back or redo; Ctrl+Z, and
+    // Ctrl+Shift+Z or Ctrl+Y, choose them from anywhere in the window.
+    platform::MenuItem* undo;
+    platform::MenuItem* redo;
     // Status
     QMenu* statusMenu;
     platform::MenuItem* showCount;
 
-    // Every mark as the game and the scale stand now.
+    // Every mark, and which items can be chosen, as the game and the scale
+    // stand now.
     void ShowMarks(const game::Game& game, bool normalScale);
 };
 

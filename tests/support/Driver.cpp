@@ -57,6 +57,11 @@ void Click(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twi
     Release(w, box, twips, button, keys);
 }
 
+void Key(window::JigsawWindow& w, Qt::Key key, Qt::KeyboardModifiers keys) {
+    QTest::keyClick(Handle(w), key, keys);
+    QApplication::processEvents();
+}
+
 QPointF CellCentre(const window::JigsawWindow& w, int cell) {
     const game::Rect r = w.View().CellRect(cell);
     return {r.x + r.w / 2.0, r.y + r.h / 2.0};

@@ -33,6 +33,10 @@ void Release(window::JigsawWindow& w, const platform::PictureBox* box, QPointF t
 void Click(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twips,
            Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = Qt::NoModifier);
 
+// A key pressed and released, as the player types it: through the window
+// system to the window's shortcuts or to the control that has the keyboard.
+void Key(window::JigsawWindow& w, Qt::Key key, Qt::KeyboardModifiers keys = Qt::NoModifier);
+
 // The centre of a cell of the board, in the board's twips.
 QPointF CellCentre(const window::JigsawWindow& w, int cell);
 

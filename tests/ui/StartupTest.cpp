@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <algorithm>
 
 #include "game/Geometry.h"
 #include "platform/PictureBox.h"
@@ -81,7 +82,8 @@ TEST(Startup, MenuTreeCaptionsInOrder) {
               (QStringList{"&Load Picture", "-", "&Save", "&Restore", "-", "&Print", "-", "E&xit"}));
     EXPECT_EQ(MenuCaptions(w->Menu().scaleMenu), (QStringList{"&Normal", "&Fit Screen"}));
     EXPECT_EQ(MenuCaptions(w->Menu().conditionMenu), (QStringList{"&Scrambled ", "&Unscrambled "}));
-    EXPECT_EQ(MenuCaptions(w->Menu().modeMenu), (QStringList{"&Drag Mode", "&Swap Mode"}));
+    // The Mode menu's own items, then Undo and Redo after them (ModeMenuEndsWithUndoAndRedo).
+    EXPECT_EQ(MenuCaptions(w->Menu().modeMenu).mid(0, 2), (QStringList{"&Drag Mode", "&Swap Mode"}));
     EXPECT_EQ(MenuCaptions(w->Menu().statusMenu), (QStringList{"&Show"}));
     const QStringList pieces = MenuCaptions(w->Menu().piecesMenu);
     ASSERT_EQ(pieces.size(), 11);
@@ -90,7 +92,33 @@ TEST(Startup, MenuTreeCaptionsInOrder) {
     EXPECT_EQ(pieces.back(), "12 x 12  (144 pieces)");
     for (const QAction* a : w->menuBar()->actions())
         for (const QAction* item : a->menu()->actions()) {
+            if (item == w->Menu().undo->Action() || item == w->Menu().redo->Action()) continue;
             EXPECT_TRUE(item->isEnabled());
             EXPECT_TRUE(item->shortcut().isEmpty());
         }
+}
+
+TEST(Startup, ModeMenuEndsWithUndoAndRedo) {
+    auto w = OpenGame();
+    EXPECT_EQ(MenuCaptions(w->Menu().modeMenu),
+              (QStringList{"&Drag Mode", "&Swap Mode", "-", "&Undo", "&Redo"}));
+    // Nothing to take back or redo yet.
+    EXPECT_FALSE(w->Menu().undo->Enabled());
+    EXPECT_FALSE(w->Menu().redo->Enabled());
+    EXPECT_EQ(w->Menu().undo->Action()->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    EXPECT_EQ(w->Menu().redo->Action()->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    EXPECT_FALSE(w->Menu().undo->Action()->isCheckable());
+    // Every menu's access keys stay each its own.
+    for (const QAction* top : w->menuBar()->actions()) {
+        QStringList keys;
+        for (const QAction* item : top->menu()->actions()) {
+            const qsizetype amp = item->text().indexOf('&');
+            if (amp >= 0) keys << item->text().mid(amp + 1, 1).toUpper();
+        }
+        keys.removeDuplicates();
+        const auto withKeys = std::count_if(top->menu()->actions().begin(), top->menu()->actions().end(),
+                                            [](const QAction* a) { return a->text().contains('&'); });
+        EXPECT_EQ(keys.size(), withKeys) << top->text().toStdString();
+    }
 }

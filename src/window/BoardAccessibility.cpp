@@ -1,0 +1,234 @@
+#include "window/BoardAccessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <map>
+#include <set>
+
+#include "game/Game.h"
+#include "game/Texts.h"
+#include "platform/PictureBox.h"
+#include "window/BoardView.h"
+
+namespace window {
+namespace {
+
+// The boards that answer as tables, by their widget.
+std::map<const QObject*, const BoardView*>& Boards() {
+    static std::map<const QObject*, const BoardView*> boards;
+    return boards;
+}
+
+const BoardView* ViewOf(const QObject* board) {
+    const auto found = Boards().find(board);
+    return found == Boards().end() ? nullptr : found->second;
+}
+
+// The cell whose piece the player holds (lifted or selected), or 0.
+game::Integer HeldCell(const game::Game& g) {
+    if (g.Dragging()) return g.LiftedCell();
+    if (g.HasSelection()) return g.SelectedCell();
+    return 0;
+}
+
+// One cell of the board (index from 0, row by row). It keeps no state of its
+// own: everything is read from the game when asked, so a cell stays true
+// through moves, deals and a new number of pieces.
+class CellItem final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    CellItem(QWidget* board, int index) : board_(board), index_(index) {}
+
+    bool isValid() const override {
+        const BoardView* view = View();
+        return view && index_ < view->Game().Pieces().CellCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return board_ ? QAccessible::queryAccessibleInterface(board_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Description)) return {};
+        const game::Game& g = View()->Game();
+        const int cell = index_ + 1;
+        return QString::fromStdString(
+            game::CellDescription(rowIndex() + 1, columnIndex() + 1, g.Pieces().PieceIn(static_cast<game::Integer>(cell)) == cell));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect cell = View()->CellPixels(index_ + 1);
+        return {board_->mapToGlobal(cell.topLeft()), cell.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const game::Game& g = View()->Game();
+        s.focusable = true;
+        s.selectable = true;
+        s.focused = board_->hasFocus() && !g.IsFinished() && g.CursorCell() == index_ + 1;
+        s.selected = isSelected();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return isValid() && HeldCell(View()->Game()) == index_ + 1; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return isValid() ? index_ % View()->Game().PiecesPerSide() : -1; }
+    int rowIndex() const override { return isValid() ? index_ / View()->Game().PiecesPerSide() : -1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    const BoardView* View() const { return board_ ? ViewOf(board_.data()) : nullptr; }
+
+    QPointer<QWidget> board_;
+    int index_;
+};
+
+// The board: a table whose children are its cells. The cells' interfaces are
+// made when first asked for and kept (Qt's accessibility cache owns them by
+// id) until the board goes.
+class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit BoardTable(QWidget* board) : QAccessibleWidget(board, QAccessible::Table) {}
+    ~BoardTable() override {
+        for (const auto& [index, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    bool isValid() const override { return QAccessibleWidget::isValid() && View(); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("Board");
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return isValid() ? View()->Game().Pieces().CellCount() : 0; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        const auto known = cells_.find(index);
+        if (known != cells_.end()) return QAccessible::accessibleInterface(known->second);
+        auto* cell = new CellItem(widget(), index);
+        cells_[index] = QAccessible::registerAccessibleInterface(cell);
+        return cell;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [index, id] : cells_)
+            if (QAccessible::accessibleInterface(id) == child) return index < childCount() ? index : -1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (!isValid()) return nullptr;
+        const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+        for (int index = 0; index < childCount(); ++index)
+            if (View()->CellPixels(index + 1).contains(at)) return child(index);
+        return nullptr;
+    }
+    // The cursor's cell, while the board has the keyboard and is open to play.
+    QAccessibleInterface* focusChild() const override {
+        if (!isValid() || !widget()->hasFocus() || View()->Game().IsFinished()) return nullptr;
+        return child(View()->Game().CursorCell() - 1);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        const int sos = Side();
+        if (row < 0 || column < 0 || row >= sos || column >= sos) return nullptr;
+        return child(row * sos + column);
+    }
+    int selectedCellCount() const override { return isValid() && HeldCell(View()->Game()) ? 1 : 0; }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        if (!selectedCellCount()) return {};
+        return {child(HeldCell(View()->Game()) - 1)};
+    }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return Side(); }
+    int rowCount() const override { return Side(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    const BoardView* View() const { return ViewOf(object()); }
+    int Side() const { return isValid() ? View()->Game().PiecesPerSide() : 0; }
+
+    mutable std::map<int, QAccessible::Id> cells_;
+};
+
+QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget && ViewOf(widget) ? new BoardTable(widget) : nullptr;
+}
+
+void Send(const BoardView& view, QAccessible::Event type, int child) {
+    QAccessibleEvent event(view.Board(), type);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+void MakeAccessible(const BoardView& view) {
+    static const bool installed = [] {
+        QAccessible::installFactory(BoardFactory);
+        return true;
+    }();
+    (void)installed;
+    Boards()[view.Board()] = &view;
+    // Should the board have been asked about as a plain widget already, that
+    // answer is forgotten, and the next question reaches the factory.
+    QAccessibleInterface* known = QAccessible::queryAccessibleInterface(view.Board());
+    if (known && !dynamic_cast<BoardTable*>(known)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void ForgetAccessible(const BoardView& view) { Boards().erase(view.Board()); }
+
+// Sent whether or not a screen reader listens now (Qt itself tells whoever
+// does): a few lookups a key press.
+void AnnounceCursor(const BoardView& view) {
+    if (!view.Board()->hasFocus() || view.Game().IsFinished()) return;
+    Send(view, QAccessible::Focus, view.Game().CursorCell() - 1);
+}
+
+void AnnounceCells(const BoardView& view, const std::vector<game::Integer>& cells) {
+    for (const game::Integer cell : std::set<game::Integer>(cells.begin(), cells.end())) {
+        Send(view, QAccessible::NameChanged, cell - 1);
+        Send(view, QAccessible::DescriptionChanged, cell - 1);
+    }
+}
+
+void AnnounceBoard(const BoardView& view) {
+    QAccessibleTableModelChangeEvent reset(view.Board(), QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+    AnnounceCursor(view);
+}
+
+}  // namespace window

@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTest>
+
+#include "game/Geometry.h"
+#include "platform/StatusBar.h"
+#include "support/KnownBoard.h"
+#include "support/TestDesktop.h"
+#include "window/CursorFrame.h"
+
+using namespace driver;
+using game::Integer;
+
+namespace {
+
+// Two colours are alike when every channel is within a few steps (the same
+// piece painted at a different sub-pixel offset).
+bool Alike(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
+           std::abs(a.blue() - b.blue()) <= 6;
+}
+
+const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
+
+// The cell the cursor's frame surrounds, 0 when it is hidden or lies around
+// no cell.
+int FramedCell(const window::JigsawWindow& w) {
+    const QWidget* frame = w.View().Frame();
+    if (!frame->isVisible()) return 0;
+    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+        const QRect r = w.View().CellPixels(cell).translated(w.Board()->pos());
+        if (frame->geometry().center() == r.center() && frame->geometry().contains(r)) return cell;
+    }
+    return 0;
+}
+
+// The cell the floating piece lies over, 0 when over none.
+int FloatingOver(const window::JigsawWindow& w) {
+    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+        const game::Rect r = w.View().CellRect(cell);
+        if (w.FloatingPiece()->Left() == w.Board()->Left() + float(r.x) &&
+            w.FloatingPiece()->Top() == w.Board()->Top() + float(r.y))
+            return cell;
+    }
+    return 0;
+}
+
+// Walks the cursor to `cell` with the arrow keys, as a player watching the
+// frame would.
+void GoTo(window::JigsawWindow& w, int cell) {
+    const int sos = w.Game().PiecesPerSide();
+    for (int steps = 0; w.Game().CursorCell() != cell && steps < 30; ++steps) {
+        const int now = w.Game().CursorCell() - 1, want = cell - 1;
+        if (now % sos < want % sos) Key(w, Qt::Key_Right);
+        else if (now % sos > want % sos) Key(w, Qt::Key_Left);
+        else if (now / sos < want / sos) Key(w, Qt::Key_Down);
+        else Key(w, Qt::Key_Up);
+        EXPECT_EQ(FramedCell(w), w.Game().CursorCell());
+        if (w.Game().CarryingPiece()) {
+            EXPECT_EQ(FloatingOver(w), w.Game().CursorCell());
+        }
+    }
+    ASSERT_EQ(w.Game().CursorCell(), cell);
+}
+
+// The game, drawn as it stands: the board's persistent image. A lift leaves
+// its black mark on the sliver of board colour at the cell's top and left
+// edges, which the drop does not paint over (the mouse's way too), so tests
+// that compare images lift and put back a piece first where they will.
+void MarkLiftOnce(window::JigsawWindow& w, int cell) {
+    GoTo(w, cell);
+    Key(w, Qt::Key_Space);
+    Key(w, Qt::Key_Escape);
+}
+
+}  // namespace
+
+TEST(KeyboardPlay, SolvesAPuzzleAndAnswersTheQuestionsFromTheKeyboardAlone) {
+    auto w = OpenGame();
+    ASSERT_EQ(w->Game().PiecesPerSide(), 3);
+    EXPECT_TRUE(w->Board()->hasFocus());
+    EXPECT_FALSE(w->View().Frame()->isVisible());
+    const int beeps = Desktop().chimes, ends = Desktop().ends;
+
+    // The first key shows the cursor on the top-left cell.
+    Key(*w, Qt::Key_Right);
+    EXPECT_EQ(FramedCell(*w), 1);
+    for (int cell = 1; cell <= 9 && !w->Game().IsFinished(); ++cell) {
+        if (w->Game().Pieces().PieceIn(static_cast<Integer>(cell)) == cell) continue;
+        const int from = w->Game().Pieces().CellOf(static_cast<Integer>(cell));
+        GoTo(*w, from);
+        Key(*w, Qt::Key_Space);
+        ASSERT_TRUE(w->Game().Dragging());
+        EXPECT_TRUE(w->FloatingPiece()->Visible());
+        EXPECT_EQ(FloatingOver(*w), from);
+        EXPECT_EQ(CellColour(*w, from), QColor(Qt::black));  // marked as by the mouse
+        GoTo(*w, cell);
+        Key(*w, Qt::Key_Return);
+        EXPECT_FALSE(w->Game().Dragging());
+        EXPECT_FALSE(w->FloatingPiece()->Visible());
+        EXPECT_EQ(w->Game().Pieces().PieceIn(static_cast<Integer>(cell)), cell);
+    }
+    ASSERT_TRUE(w->Game().IsFinished());
+    EXPECT_EQ(Desktop().chimes, beeps + 1);
+    EXPECT_TRUE(w->QuestionBar()->Visible());
+    EXPECT_EQ(w->BackColor(), QColor(Qt::black));
+    EXPECT_FALSE(w->View().Frame()->isVisible());  // not over the finished picture
+
+    // Keys that play do nothing on the finished board.
+    const QImage finished = BoardImage(*w);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Home, Qt::Key_N})
+        Key(*w, key, key == Qt::Key_N ? Qt::AltModifier : Qt::NoModifier);
+    Key(*w, Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier);
+    Key(*w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(w->View().Frame()->isVisible());
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
+    EXPECT_EQ(BoardImage(*w), finished);
+    EXPECT_EQ(w->QuestionBar()->Panels(1).Text, "Congratulations!  Do another puzzle?");
+
+    // Enter says Yes to the first question, Y to the second: a new deal, the
+    // cursor framed again where it was.
+    Key(*w, Qt::Key_Enter);
+    EXPECT_EQ(w->QuestionBar()->Panels(1).Text, "Do the same picture again?");
+    EXPECT_EQ(Desktop().chimes, beeps + 2);
+    const int cursor = w->Game().CursorCell();
+    Key(*w, Qt::Key_Y);
+    EXPECT_FALSE(w->Game().IsFinished());
+    EXPECT_TRUE(w->ProgressLine()->Visible());
+    EXPECT_EQ(FramedCell(*w), cursor);
+    EXPECT_EQ(Desktop().ends, ends);
+}
+
+TEST(KeyboardPlay, ArrowsStopAtTheEdgesHomeAndEndKeepTheRow) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    struct Step {
+        Qt::Key key;
+        int cell;
+    };
+    const Step steps[] = {
+        {Qt::Key_Up, 1},   {Qt::Key_Up, 1},     {Qt::Key_Left, 1},  {Qt::Key_End, 3},  {Qt::Key_Right, 3},
+        {Qt::Key_Up, 3},   {Qt::Key_Down, 6},   {Qt::Key_Down, 9},  {Qt::Key_Down, 9}, {Qt::Key_Right, 9},
+        {Qt::Key_Home, 7}, {Qt::Key_Left, 7},   {Qt::Key_Down, 7},  {Qt::Key_End, 9},  {Qt::Key_End, 9},
+    };
+    for (const Step& s : steps) {
+        Key(*w, s.key);
+        EXPECT_EQ(w->Game().CursorCell(), s.cell) << s.key;
+        EXPECT_EQ(FramedCell(*w), s.cell) << s.key;
+    }
+    // The cursor moved nothing, and drew nothing on the board itself.
+    EXPECT_EQ(Pieces(*w), Pairs);
+    const qint64 drawn = w->Board()->Image().cacheKey();
+    Key(*w, Qt::Key_Up);
+    Key(*w, Qt::Key_Home);
+    EXPECT_EQ(w->Board()->Image().cacheKey(), drawn);
+
+    // A 12 x 12 board: the far corner, and the same corner on a smaller board.
+    Choose(w->Menu().piecesPerSide[12]);
+    EXPECT_EQ(FramedCell(*w), 12 + 1);  // row 2, column 1 as before
+    for (int i = 0; i < 12; ++i) Key(*w, Qt::Key_Down);
+    Key(*w, Qt::Key_End);
+    EXPECT_EQ(FramedCell(*w), 144);
+    Choose(w->Menu().piecesPerSide[2]);
+    EXPECT_EQ(FramedCell(*w), 4);
+}
+
+TEST(KeyboardPlay, DragModeCarriesTheLiftedPieceCellByCellAndDropsItAsTheMouseDoes) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    Key(*w, Qt::Key_Space);  // shows the cursor only
+    EXPECT_FALSE(w->Game().Dragging());
+    MarkLiftOnce(*w, 5);
+    const QColor piece2 = CellColour(*w, 1), piece5 = CellColour(*w, 5);
+
+    GoTo(*w, 1);
+    Key(*w, Qt::Key_Space);
+    ASSERT_EQ(w->Game().LiftedCell(), 1);
+    const game::Rect cell1 = w->View().CellRect(1);
+    // Exactly where a mouse lift lays it, with the same grab offset.
+    EXPECT_EQ(w->View().GrabOffset().x, float(cell1.x));
+    EXPECT_EQ(w->View().GrabOffset().y, float(cell1.y));
+    const QImage lifted = BoardImage(*w);
+    GoTo(*w, 2);
+    GoTo(*w, 5);
+    EXPECT_EQ(FloatingOver(*w), 5);
+    EXPECT_EQ(BoardImage(*w), lifted);  // carrying draws nothing on the board
+    MarkProgressLine(*w);
+    Key(*w, Qt::Key_Enter);
+    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{5, 1, 4, 3, 2, 6, 8, 7, 9}));
+    EXPECT_EQ(w->Game().LastMove(), (game::Move{{{1, 5}}}));
+    EXPECT_TRUE(ProgressLineRefreshed(*w));
+    EXPECT_TRUE(Alike(CellColour(*w, 5), piece2));
+    EXPECT_TRUE(Alike(CellColour(*w, 1), piece5));
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
+
+    // Escape: lifted, carried away, put back with nothing changed.
+    SetBoard(*w, Pairs);
+    MarkLiftOnce(*w, 4);
+    const QImage before = BoardImage(*w);
+    Key(*w, Qt::Key_Return);
+    GoTo(*w, 9);
+    MarkProgressLine(*w);
+    Key(*w, Qt::Key_Escape);
+    EXPECT_FALSE(w->Game().Dragging());
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
+    EXPECT_EQ(Pieces(*w), Pairs);
+    EXPECT_EQ(BoardImage(*w), before);
+    EXPECT_FALSE(ProgressLineRefreshed(*w));
+    EXPECT_FALSE(w->Menu().undo->Enabled());
+    EXPECT_EQ(FramedCell(*w), 9);
+    // Nor does a mouse release drop it afterwards.
+    Release(*w, w->Board(), CellCentre(*w, 2));
+    EXPECT_EQ(Pieces(*w), Pairs);
+}
+
+TEST(KeyboardPlay, APieceInTheKeyboardsHandsIsLeftAloneByThePointerTillAPress) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    Key(*w, Qt::Key_Space);
+    Key(*w, Qt::Key_Space);
+    Key(*w, Qt::Key_Right);
+    ASSERT_TRUE(w->Game().CarryingPiece());
+    // A pointer passing over the board, even with a button reported held, does
+    // not take the piece from the cursor's cell.
+    MoveTo(*w, w->Board(), CellCentre(*w, 6));
+    MoveTo(*w, w->Board(), CellCentre(*w, 9), Qt::NoModifier);
+    EXPECT_EQ(FloatingOver(*w), 2);
+    // A press lifts afresh where it is; the piece lifted before is back in
+    // its cell, shown there again.
+    Press(*w, w->Board(), CellCentre(*w, 6));
+    EXPECT_EQ(w->Game().LiftedCell(), 6);
+    EXPECT_EQ(FramedCell(*w), 0);
+    EXPECT_NE(CellColour(*w, 1), QColor(Qt::black));
+    MoveTo(*w, w->Board(), CellCentre(*w, 3));
+    Release(*w, w->Board(), CellCentre(*w, 3));
+    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 6, 3, 5, 4, 8, 7, 9}));
+
+    // A piece lifted by the mouse, then moved by a key, is the keyboard's.
+    Press(*w, w->Board(), CellCentre(*w, 1));
+    Key(*w, Qt::Key_Down);  // shows the cursor where the press was: the piece is laid there
+    EXPECT_EQ(FloatingOver(*w), 1);
+    Key(*w, Qt::Key_Down);
+    EXPECT_EQ(FloatingOver(*w), 4);
+    MoveTo(*w, w->Board(), CellCentre(*w, 9));
+    Release(*w, w->Board(), CellCentre(*w, 9));
+    EXPECT_TRUE(w->Game().Dragging());
+    EXPECT_EQ(FloatingOver(*w), 4);
+    Key(*w, Qt::Key_Space);
+    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{3, 1, 6, 2, 5, 4, 8, 7, 9}));
+}
+
+TEST(KeyboardPlay, SwapModeSelectsSwapsAndCancelsAsClicksDo) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    Choose(w->Menu().swapMode);
+    Key(*w, Qt::Key_Home);
+    Key(*w, Qt::Key_Space);
+    ASSERT_TRUE(w->Game().HasSelection());
+    EXPECT_EQ(w->Game().SelectedCell(), 1);
+    EXPECT_EQ(FloatingOver(*w), 1);
+    EXPECT_EQ(CellColour(*w, 1), CellColour(*w, 1));
+    EXPECT_NE(CellColour(*w, 1), QColor(Qt::black));  // a selection leaves no hole
+    GoTo(*w, 3);
+    EXPECT_EQ(FloatingOver(*w), 1);  // the selection stays over its own cell
+    Key(*w, Qt::Key_Escape);
+    EXPECT_FALSE(w->Game().HasSelection());
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
+    Key(*w, Qt::Key_Enter);
+    EXPECT_EQ(w->Game().SelectedCell(), 3);
+    Key(*w, Qt::Key_Space);  // the same cell again: cancelled
+    EXPECT_FALSE(w->Game().HasSelection());
+    Key(*w, Qt::Key_Space);
+    GoTo(*w, 4);
+    MarkProgressLine(*w);
+    Key(*w, Qt::Key_Return);
+    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
+    EXPECT_FALSE(w->Game().HasSelection());
+    EXPECT_FALSE(w->FloatingPiece()->Visible());
+    EXPECT_TRUE(ProgressLineRefreshed(*w));
+}
+
+TEST(KeyboardPlay, ShiftCtrlAndBothWithEnterAreTheAssists) {
+    // A cycle of three in cells 1, 2, 3; each assist done by keys and by the
+    // right button from the same board gives the same board.
+    const std::vector<Integer> cycle{2, 3, 1, 5, 4, 6, 7, 8, 9};
+    struct Case {
+        Qt::KeyboardModifiers keys;
+        const char* name;
+    };
+    const Case cases[] = {{Qt::ShiftModifier, "Shift"},
+                          {Qt::ControlModifier, "Ctrl"},
+                          {Qt::ShiftModifier | Qt::ControlModifier, "Shift+Ctrl"}};
+    for (const Case& c : cases) {
+        for (const bool swapMode : {false, true}) {
+            auto w = OpenGame();
+            if (swapMode) Choose(w->Menu().swapMode);
+            SetBoard(*w, cycle);
+            Click(*w, w->Board(), CellCentre(*w, 1), Qt::RightButton, c.keys);
+            const auto byMouse = Pieces(*w);
+            SetBoard(*w, cycle);
+            Key(*w, Qt::Key_Return, c.keys);  // shows the cursor on cell 1 only
+            EXPECT_EQ(Pieces(*w), cycle) << c.name;
+            Key(*w, Qt::Key_Return, c.keys);
+            EXPECT_EQ(Pieces(*w), byMouse) << c.name << (swapMode ? " swap" : " drag");
+            EXPECT_NE(Pieces(*w), cycle) << c.name;
+        }
+    }
+}
+
+TEST(KeyboardPlay, AMousePressHidesTheCursorUntilTheNextKeyShowsItThere) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    Key(*w, Qt::Key_Down);
+    ASSERT_EQ(FramedCell(*w), 1);
+    Click(*w, w->Board(), CellCentre(*w, 8));  // a lift and a drop in place
+    EXPECT_EQ(FramedCell(*w), 0);
+    Key(*w, Qt::Key_Down);
+    EXPECT_EQ(FramedCell(*w), 8);  // shown where the mouse was, not moved
+    Key(*w, Qt::Key_Down);
+    EXPECT_EQ(FramedCell(*w), 8);  // the bottom edge
+    Press(*w, w->Board(), QPointF(-20, 100));  // on the border
+    EXPECT_EQ(FramedCell(*w), 0);
+    Release(*w, w->Board(), QPointF(-20, 100));
+    Key(*w, Qt::Key_Up);
+    EXPECT_EQ(FramedCell(*w), 8);
+}
+
+TEST(KeyboardPlay, KeysDoNothingWhileADialogIsUp) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    w->Game().SendHome(1);  // something to undo
+    bool checked = false;
+    WhenModalAppears([&](QWidget* modal) {
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Return})
+            QTest::keyClick(w->windowHandle(), key);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Return, Qt::ShiftModifier);
+        QApplication::processEvents();
+        EXPECT_FALSE(w->Game().CursorShown());
+        EXPECT_FALSE(w->Game().Dragging());
+        EXPECT_TRUE(w->Game().CanUndo());
+        EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+        checked = true;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    Choose(w->Menu().loadPicture);
+    EXPECT_TRUE(checked);
+    // Afterwards the board has the keyboard again.
+    Key(*w, Qt::Key_Right);
+    EXPECT_TRUE(w->Game().CursorShown());
+}
+
+TEST(KeyboardPlay, TheMenusKeepTheirAccessKeys) {
+    auto w = OpenGame();
+    SetBoard(*w, Pairs);
+    Key(*w, Qt::Key_Right);
+    // Alt+M, S: Swap Mode, chosen by its access key; the board has the keys
+    // again afterwards.
+    Key(*w, Qt::Key_M, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), w->Menu().modeMenu);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Game().Mode(), game::PlayMode::Swap);
+    EXPECT_EQ(w->Game().CursorCell(), 1);
+    Key(*w, Qt::Key_Right);
+    EXPECT_EQ(w->Game().CursorCell(), 2);
+    // While a menu is open, the arrows and Escape work the menu; a second
+    // Escape leaves the menu bar for the board.
+    Key(*w, Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    Key(*w, Qt::Key_Escape);
+    EXPECT_EQ(w->Game().CursorCell(), 2);
+    EXPECT_EQ(w->Game().Mode(), game::PlayMode::Swap);
+    Key(*w, Qt::Key_Left);
+    EXPECT_EQ(w->Game().CursorCell(), 1);
+}
+
+TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
+    auto w = OpenGame();
+    for (const QColor colour : {QColor(Qt::black), QColor(Qt::white), QColor(128, 128, 128)}) {
+        QImage plain(400, 274, QImage::Format_RGB32);
+        plain.fill(colour);
+        PutPictureInPlay(*w, plain);
+        for (platform::MenuItem* scale : {w->Menu().normalScale, w->Menu().fitScreen}) {
+            Choose(scale);
+            for (int sos : {3, 12}) {
+                Choose(w->Menu().piecesPerSide[sos]);
+                Key(*w, Qt::Key_Right);
+                GoTo(*w, sos + 2);
+                ASSERT_EQ(FramedCell(*w), sos + 2);
+                // Across the framed cell's left edge, at its middle: the frame's
+                // outer black line, its white band, its inner black line.
+                const QImage shot = w->grab().toImage();
+                const QRect cell = w->View().CellPixels(sos + 2).translated(w->Board()->pos());
+                const QRect frame = w->View().Frame()->geometry();
+                const int y = cell.center().y() + w->centralWidget()->y();
+                const int x0 = frame.left() + w->centralWidget()->x();
+                const int band = window::CursorFrame::BandWidth(cell.size());
+                EXPECT_GE(band, 3);
+                EXPECT_EQ(shot.pixelColor(x0, y), QColor(Qt::black)) << colour.name().toStdString() << sos;
+                for (int i = 1; i <= band; ++i)
+                    EXPECT_EQ(shot.pixelColor(x0 + i, y), QColor(Qt::white)) << i;
+                EXPECT_EQ(shot.pixelColor(x0 + band + 1, y), QColor(Qt::black));
+                // Inside, the picture as before.
+                EXPECT_EQ(shot.pixelColor(cell.center() + w->centralWidget()->pos()), colour);
+            }
+        }
+    }
+}
