@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
-#include <algorithm>
 
 #include "game/Geometry.h"
 #include "platform/PictureBox.h"
@@ -116,9 +115,8 @@ TEST(Startup, ModeMenuEndsWithUndoAndRedo) {
             const qsizetype amp = item->text().indexOf('&');
             if (amp >= 0) keys << item->text().mid(amp + 1, 1).toUpper();
         }
+        const qsizetype withKeys = keys.size();
         keys.removeDuplicates();
-        const auto withKeys = std::count_if(top->menu()->actions().begin(), top->menu()->actions().end(),
-                                            [](const QAction* a) { return a->text().contains('&'); });
         EXPECT_EQ(keys.size(), withKeys) << top->text().toStdString();
     }
 }
