@@ -15,7 +15,7 @@ CursorFrame::CursorFrame(QWidget* parent) : QWidget(parent) {
 }
 
 int CursorFrame::BandWidth(const QSize& cell) {
-    return std::clamp(std::min(cell.width(), cell.height()) / 40, 3, 8);
+    return std::clamp(std::min(cell.width(), cell.height()) / 24, 4, 10);
 }
 
 void CursorFrame::Surround(const QRect& cell) {

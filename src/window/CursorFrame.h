@@ -17,7 +17,7 @@ public:
     // the cell's edge, reaching a little into the cell and a little beyond.
     void Surround(const QRect& cell);
 
-    // How wide the white band is for a cell of this size, in pixels: 3 at the
+    // How wide the white band is for a cell of this size, in pixels: 4 at the
     // least, wider on large cells so that it stays plain at Fit Screen.
     static int BandWidth(const QSize& cell);
 

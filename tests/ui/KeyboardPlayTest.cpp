@@ -401,7 +401,7 @@ TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
                 const int y = cell.center().y() + w->centralWidget()->y();
                 const int x0 = frame.left() + w->centralWidget()->x();
                 const int band = window::CursorFrame::BandWidth(cell.size());
-                EXPECT_GE(band, 3);
+                EXPECT_GE(band, 4);
                 EXPECT_EQ(shot.pixelColor(x0, y), QColor(Qt::black)) << colour.name().toStdString() << sos;
                 for (int i = 1; i <= band; ++i)
                     EXPECT_EQ(shot.pixelColor(x0 + i, y), QColor(Qt::white)) << i;
