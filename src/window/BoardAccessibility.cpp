@@ -211,14 +211,15 @@ void MakeAccessible(const BoardView& view) {
 
 void ForgetAccessible(const BoardView& view) { Boards().erase(view.Board()); }
 
-// Sent whether or not a screen reader listens now (Qt itself tells whoever
-// does): a few lookups a key press.
+// Only while assistive technology listens (Qt's accessibility is on): Qt
+// would otherwise make the interfaces for each event only to drop it.
 void AnnounceCursor(const BoardView& view) {
-    if (!view.Board()->hasFocus() || view.Game().IsFinished()) return;
+    if (!QAccessible::isActive() || !view.Board()->hasFocus() || view.Game().IsFinished()) return;
     Send(view, QAccessible::Focus, view.Game().CursorCell() - 1);
 }
 
 void AnnounceCells(const BoardView& view, const std::vector<game::Integer>& cells) {
+    if (!QAccessible::isActive()) return;
     for (const game::Integer cell : std::set<game::Integer>(cells.begin(), cells.end())) {
         Send(view, QAccessible::NameChanged, cell - 1);
         Send(view, QAccessible::DescriptionChanged, cell - 1);
@@ -226,6 +227,7 @@ void AnnounceCells(const BoardView& view, const std::vector<game::Integer>& cell
 }
 
 void AnnounceBoard(const BoardView& view) {
+    if (!QAccessible::isActive()) return;
     QAccessibleTableModelChangeEvent reset(view.Board(), QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reset);
     AnnounceCursor(view);
