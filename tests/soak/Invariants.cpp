@@ -6,6 +6,7 @@
 #include "platform/StatusBar.h"
 #include "support/KnownBoard.h"
 #include "support/TestDesktop.h"
+#include "window/CursorFrame.h"
 
 namespace soak {
 
@@ -55,6 +56,16 @@ std::vector<std::string> BrokenInvariants(const window::JigsawWindow& w) {
     if (piecesMarks != 1) fail(std::to_string(piecesMarks) + " items of the Pieces menu are checked");
     else if (sos >= 2 && sos <= 12 && !m.piecesPerSide[sos]->Checked())
         fail("the Pieces menu's mark is not on " + std::to_string(sos) + " x " + std::to_string(sos));
+
+    // The history and the keyboard's cursor.
+    if (closed && (g.CanUndo() || g.CanRedo()))
+        fail("the finished picture still offers to take a move back or redo one");
+    if (m.undo->Enabled() != g.CanUndo()) fail("Undo is greyed out while there is a move to take back, or not");
+    if (m.redo->Enabled() != g.CanRedo()) fail("Redo is greyed out while there is a move to redo, or not");
+    if (!board.IsCell(g.CursorCell())) fail("the cursor is on cell " + std::to_string(g.CursorCell()) + ", off the board");
+    if (w.View().Frame()->isVisible() != g.CursorShown())
+        fail(g.CursorShown() ? "the cursor is up but its frame does not show" : "the cursor's frame shows while the cursor is hidden");
+    if (closed && g.CursorShown()) fail("the cursor shows over the finished picture");
 
     if (!w.isVisible()) fail("the window is no longer shown");
     if (driver::Desktop().ends != 0) fail("the program was told to end");

@@ -173,6 +173,8 @@ Event RandomPlayer::PlayOne() {
         {"Load Picture", 10, &RandomPlayer::LoadPicture},
         {"Print", printing_ == Printing::LeftOut ? 0 : 1, &RandomPlayer::Print},
         {"status bar click", 12, &RandomPlayer::ClickStatusBar},
+        {"key", 180, &RandomPlayer::PressKey},
+        {"undo then redo", 8, &RandomPlayer::UndoThenRedo},
     };
     int total = 0;
     for (const Choice& c : choices) total += c.weight;
@@ -591,6 +593,91 @@ Event RandomPlayer::ClickStatusBar() {
     Check(answer);
     return {"", first + (panel == 3 ? "No" : "a click on the question") +
                     " at the second question, " + answer.description};
+}
+
+// ---- Keys -----------------------------------------------------------------------
+
+Event RandomPlayer::PressKey() {
+    struct Stroke {
+        Qt::Key key;
+        Qt::KeyboardModifiers keys;
+        const char* name;
+    };
+    const Qt::KeyboardModifiers none, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    // The arrows more often than the rest, as a player walks the board.
+    static const std::vector<Stroke> strokes = {
+        {Qt::Key_Left, none, "Left"},           {Qt::Key_Right, none, "Right"},
+        {Qt::Key_Up, none, "Up"},               {Qt::Key_Down, none, "Down"},
+        {Qt::Key_Left, none, "Left"},           {Qt::Key_Right, none, "Right"},
+        {Qt::Key_Up, none, "Up"},               {Qt::Key_Down, none, "Down"},
+        {Qt::Key_Home, none, "Home"},           {Qt::Key_End, none, "End"},
+        {Qt::Key_Space, none, "Space"},         {Qt::Key_Space, none, "Space"},
+        {Qt::Key_Return, none, "Enter"},        {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+        {Qt::Key_Escape, none, "Escape"},       {Qt::Key_Return, shift, "Shift+Enter"},
+        {Qt::Key_Return, ctrl, "Ctrl+Enter"},   {Qt::Key_Return, shift | ctrl, "Ctrl+Shift+Enter"},
+        {Qt::Key_Z, ctrl, "Ctrl+Z"},            {Qt::Key_Z, ctrl, "Ctrl+Z"},
+        {Qt::Key_Z, ctrl | shift, "Ctrl+Shift+Z"}, {Qt::Key_Y, ctrl, "Ctrl+Y"},
+        {Qt::Key_Y, none, "Y"},                 {Qt::Key_N, none, "N"},
+        // Keys that mean nothing to the game.
+        {Qt::Key_Left, shift, "Shift+Left"},    {Qt::Key_Space, ctrl, "Ctrl+Space"},
+        {Qt::Key_A, none, "A"},                 {Qt::Key_Z, none, "Z"},
+    };
+    Stroke stroke = OneOf(strokes);
+    const game::Game& g = w_.Game();
+    const bool asked = w_.QuestionBar()->Visible();
+    const bool firstQuestion = asked && w_.QuestionBar()->Panels(1).Text.startsWith(QStringLiteral("Congratulations!"));
+    // N to the first question ends the program: the child says Y instead.
+    if (firstQuestion && stroke.key == Qt::Key_N && stroke.keys == none) stroke = {Qt::Key_Y, none, "Y"};
+    // The keypad's Enter is Enter.
+    const bool plain = (stroke.keys & ~Qt::KeypadModifier) == none;
+    const bool answers = asked && plain &&
+                         (stroke.key == Qt::Key_Y || stroke.key == Qt::Key_N || stroke.key == Qt::Key_Return ||
+                          stroke.key == Qt::Key_Enter);
+    const bool undo = stroke.key == Qt::Key_Z && stroke.keys == ctrl;
+    const bool redo = (stroke.key == Qt::Key_Z && stroke.keys == (ctrl | shift)) || (stroke.key == Qt::Key_Y && stroke.keys == ctrl);
+    const bool could = undo ? g.CanUndo() : redo ? g.CanRedo() : false;
+    const bool putBack = stroke.key == Qt::Key_Escape && g.CarryingPiece();
+    const std::vector<game::Integer> before = g.Pieces().PieceInCell();
+    const std::string heldNote = held_.empty() ? "" : " (a button held)";
+
+    if (answers && !firstQuestion && stroke.key == Qt::Key_N) {
+        // No to the second question: the open dialog comes up.
+        expectingModal_ = true;
+        const LoadAnswer answer = AnswerLoadDialog();
+        driver::Key(w_, stroke.key, stroke.keys);
+        expectingModal_ = false;
+        Check(answer);
+        return {"", "key N at the second question, " + answer.description};
+    }
+    driver::Key(w_, stroke.key, stroke.keys);
+
+    const bool changed = g.Pieces().PieceInCell() != before;
+    if (undo || redo) {
+        const std::string what = undo ? "an undo" : "a redo";
+        if (could && !changed) problems_.push_back(what + " changed nothing");
+        if (!could && changed) problems_.push_back(what + " with nothing to do changed the board");
+        if (could && (g.Dragging() || g.HasSelection() || w_.FloatingPiece()->Visible()))
+            problems_.push_back(what + " left a piece in hand");
+    }
+    if (putBack && (changed || g.Dragging()))
+        problems_.push_back("Escape did not put the lifted piece back unchanged");
+    return {answers ? "key answer" : "", "key " + std::string(stroke.name) + heldNote, false, !answers};
+}
+
+Event RandomPlayer::UndoThenRedo() {
+    const game::Game& g = w_.Game();
+    if (!g.CanUndo()) return PressKey();
+    const std::vector<game::Integer> before = g.Pieces().PieceInCell();
+    const bool byMenu = Chance(0.3);
+    if (byMenu) driver::Choose(w_.Menu().undo);
+    else driver::Key(w_, Qt::Key_Z, Qt::ControlModifier);
+    const std::vector<game::Integer> undone = g.Pieces().PieceInCell();
+    if (undone == before) problems_.push_back("an undo changed nothing");
+    if (!g.CanRedo()) problems_.push_back("after an undo there is nothing to redo");
+    if (byMenu) driver::Choose(w_.Menu().redo);
+    else driver::Key(w_, Qt::Key_Y, Qt::ControlModifier);
+    if (g.Pieces().PieceInCell() != before) problems_.push_back("undo then redo did not give the board back");
+    return {"", byMenu ? "Mode > Undo, then Mode > Redo" : "Ctrl+Z, then Ctrl+Y"};
 }
 
 }  // namespace soak

@@ -26,14 +26,17 @@ struct Event {
     std::string kind;  // what the tally counts
     std::string description;
     bool mouse = false;  // a press, move or release: never reopens a closed board
+    bool key = false;    // a key that plays, not one that answers: nor does this
 };
 
 // A child at the controls: plays one random event at a time on the real window,
 // drawn from a seeded generator so that a run can be replayed. Mouse events go
 // through the window system with any button and any Shift/Ctrl/Alt keys, at
 // points on the board, on its border, on the floating piece and elsewhere;
-// menu commands and question-bar answers come in among them, and every dialog
-// or message they bring up is answered.
+// the keys of keyboard play (arrows, Home, End, Space, Enter with and without
+// Shift and Ctrl, Escape, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y, Y, N, and some that
+// mean nothing), menu commands and question-bar answers come in among them,
+// and every dialog or message they bring up is answered.
 class RandomPlayer {
 public:
     ~RandomPlayer();
@@ -77,6 +80,8 @@ private:
     Event LoadPicture();
     Event Print();
     Event ClickStatusBar();
+    Event PressKey();
+    Event UndoThenRedo();
 
     // A point, in the board's twips, of some kind: inside the board, on its
     // border, on the floating piece, elsewhere in the window or outside it.

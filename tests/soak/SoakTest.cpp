@@ -110,9 +110,10 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
 
         std::vector<std::string> broken = soak::BrokenInvariants(*w);
         for (std::string& problem : player.TakeProblems()) broken.push_back(std::move(problem));
-        if (event.mouse && closedBefore) {
+        if ((event.mouse || event.key) && closedBefore) {
             if (w->Game().Pieces().PieceInCell() != boardBefore || w->Game().OutOfPlace() != 0)
-                broken.push_back("a mouse event changed the board while it was closed to play");
+                broken.push_back(std::string(event.mouse ? "a mouse event" : "a key") +
+                                 " changed the board while it was closed to play");
             if (w->Game().Dragging() && !draggingBefore)
                 broken.push_back("a piece was lifted while the board was closed to play");
             if (!selectionBefore && w->Game().HasSelection())
