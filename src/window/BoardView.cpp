@@ -32,8 +32,8 @@ BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePictu
     floating_->SetVisible(false);
     floating_->raise();
 
-    // Over the floating piece too, so that a piece carried from the keyboard
-    // shows which cell it is over.
+    // Over the floating piece too, so that a selected piece under the cursor
+    // stays framed.
     frame_ = new CursorFrame(parent);
     frame_->setObjectName(QStringLiteral("cursorFrame"));
     frame_->raise();
@@ -128,32 +128,57 @@ void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool 
     const game::Rect at = CellRect(cell);
     floating_->Move(board_->Left() + static_cast<float>(at.x), board_->Top() + static_cast<float>(at.y));
     floating_->SetVisible(true);
-    if (!lifted) return;
+    if (!lifted) {
+        PlaceFrame();
+        return;
+    }
     // Read back, so that the offset holds whatever the box did to the position.
     grabOffset_ = {floating_->Left() - board_->Left(), floating_->Top() - board_->Top()};
     // A mouse press hides the cursor before it lifts; a piece lifted while the
-    // cursor shows was lifted from the keyboard.
+    // cursor shows was lifted from the keyboard, and shows the cursor's frame.
     keysCarry_ = game_.CursorShown();
+    if (keysCarry_) CursorFrame::DrawOn(*floating_);
     // The vacated cell shows as a black hole until the drop repaints it.
     const auto left = static_cast<float>(at.x), top = static_cast<float>(at.y);
     board_->Line(left, top, left + static_cast<float>(size.w), top + static_cast<float>(size.h),
                  Qt::black, platform::PictureBox::LineShape::FilledBox);
+    PlaceFrame();
 }
 
-void BoardView::HideFloatingPiece() { floating_->SetVisible(false); }
+void BoardView::HideFloatingPiece() {
+    floating_->SetVisible(false);
+    PlaceFrame();
+}
 
 void BoardView::ShowCursor() {
-    const bool shown = game_.CursorShown();
-    if (shown) {
-        const QRect cell = CellPixels(game_.CursorCell());
-        frame_->Surround(cell.translated(board_->pos()));
-        if (game_.CarryingPiece()) {
-            keysCarry_ = true;
-            LayFloatingPieceOver(game_.CursorCell());
-        }
+    if (game_.CursorShown() && game_.CarryingPiece()) {
+        // The keys take the piece: it shows the frame, and goes where the
+        // cursor goes.
+        if (!keysCarry_) CursorFrame::DrawOn(*floating_);
+        keysCarry_ = true;
+        LayFloatingPieceOver(game_.CursorCell());
     }
-    frame_->setVisible(shown);
+    PlaceFrame();
     AnnounceCursor(*this);
+}
+
+bool BoardView::FrameOnPiece() const {
+    return keysCarry_ && game_.CursorShown() && game_.CarryingPiece() && floating_->Visible();
+}
+
+void BoardView::PlaceFrame() {
+    const bool own = game_.CursorShown() && !FrameOnPiece();
+    if (own) frame_->Surround(CellPixels(game_.CursorCell()).translated(board_->pos()));
+    frame_->setVisible(own);
+}
+
+QRect BoardView::FrameRect() const {
+    if (!game_.CursorShown()) return {};
+    if (FrameOnPiece()) {
+        const int b = platform::PictureBox::BorderPixels;
+        return QRect(floating_->pos() + QPoint(b, b), floating_->Image().size());
+    }
+    return frame_->geometry();
 }
 
 void BoardView::LayFloatingPieceOver(game::Integer cell) {

@@ -44,7 +44,9 @@ public:
     const game::Game& Game() const { return game_; }
     platform::PictureBox* Board() const { return board_; }
     platform::PictureBox* FloatingPiece() const { return floating_; }
-    const CursorFrame* Frame() const { return frame_; }
+    // Where the cursor's frame shows, in the parent's pixels: on its own over
+    // the board, or on a piece the keys carry; empty while it is hidden.
+    QRect FrameRect() const;
 
     // Geometry in the board's twips (from its inner top-left corner).
     game::Rect CellRect(int cell) const;
@@ -75,6 +77,9 @@ private:
     void ReleaseOnBoard(int button);
     Point BoardCorner() const;
     void LayFloatingPieceOver(game::Integer cell);
+    // The frame on a piece the keys carry, rather than on its own.
+    bool FrameOnPiece() const;
+    void PlaceFrame();
 
     game::Game& game_;
     const files::SourcePicture& picture_;

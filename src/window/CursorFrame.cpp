@@ -2,10 +2,27 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
+
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
 
 namespace window {
 namespace {
+
 constexpr int Outline = 1;  // each black line
+
+int Thickness(const QSize& outer) { return CursorFrame::BandWidth(outer) + 2 * Outline; }
+
+// The ring of the given thickness inside `outer`, as four bars.
+std::array<QRect, 4> Bars(const QRect& outer, int thickness) {
+    const int t = std::min({thickness, outer.width(), outer.height()});
+    return {QRect(outer.left(), outer.top(), outer.width(), t),
+            QRect(outer.left(), outer.bottom() - t + 1, outer.width(), t),
+            QRect(outer.left(), outer.top() + t, t, outer.height() - 2 * t),
+            QRect(outer.right() - t + 1, outer.top() + t, t, outer.height() - 2 * t)};
+}
+
 }  // namespace
 
 CursorFrame::CursorFrame(QWidget* parent) : QWidget(parent) {
@@ -14,27 +31,52 @@ CursorFrame::CursorFrame(QWidget* parent) : QWidget(parent) {
     setVisible(false);
 }
 
-int CursorFrame::BandWidth(const QSize& cell) {
-    return std::clamp(std::min(cell.width(), cell.height()) / 24, 4, 10);
+QRect CursorFrame::Outer(const QRect& cell) {
+    const int in = platform::PictureBox::BorderPixels;
+    return cell.adjusted(in, in, -in, -in);
+}
+
+int CursorFrame::BandWidth(const QSize& outer) {
+    return std::clamp(std::min(outer.width(), outer.height()) / 24, 4, 10);
 }
 
 void CursorFrame::Surround(const QRect& cell) {
-    const int ring = BandWidth(cell.size()) + 2 * Outline;
-    const int outside = (ring + 1) / 2;
-    const QRect outer = cell.adjusted(-outside, -outside, outside, outside);
-    hole_ = QRect(QPoint(ring, ring), outer.size() - QSize(2 * ring, 2 * ring));
+    const QRect outer = Outer(cell);
+    const int ring = Thickness(outer.size());
+    const QRect hole = QRect(QPoint(), outer.size()).adjusted(ring, ring, -ring, -ring);
+    if (outer.size() == size() && hole == hole_) {
+        // A cell of the same size, as the arrows go: the same ring, moved.
+        move(outer.topLeft());
+        return;
+    }
+    hole_ = hole.isValid() ? hole : QRect();
     setGeometry(outer);
     // Only the ring belongs to the widget: what lies in the hole is painted by
     // the board and the floating piece alone.
-    setMask(hole_.isEmpty() ? QRegion(rect()) : QRegion(rect()).subtracted(QRegion(hole_)));
+    setMask(QRegion(rect()).subtracted(QRegion(hole_)));
     update();
 }
 
 void CursorFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.fillRect(rect().adjusted(Outline, Outline, -Outline, -Outline), Qt::white);
-    if (!hole_.isEmpty()) p.fillRect(hole_.adjusted(-Outline, -Outline, Outline, Outline), Qt::black);
+    for (const QRect& bar : Bars(rect().adjusted(Outline, Outline, -Outline, -Outline), Thickness(size()) - 2 * Outline))
+        p.fillRect(bar, Qt::white);
+}
+
+void CursorFrame::DrawOn(platform::PictureBox& box) {
+    const QSize inner = box.Image().size();
+    const QRect outer(QPoint(), inner);
+    const int ring = Thickness(inner);
+    const auto fill = [&box](const QRect& r, const QColor& colour) {
+        if (r.isEmpty()) return;
+        const auto twips = [](int pixels) { return static_cast<float>(pixels * platform::TwipsPerPixel); };
+        box.Line(twips(r.left()), twips(r.top()), twips(r.left() + r.width()), twips(r.top() + r.height()), colour,
+                 platform::PictureBox::LineShape::FilledBox);
+    };
+    for (const QRect& bar : Bars(outer, ring)) fill(bar, Qt::black);
+    for (const QRect& bar : Bars(outer.adjusted(Outline, Outline, -Outline, -Outline), ring - 2 * Outline))
+        fill(bar, Qt::white);
 }
 
 }  // namespace window

@@ -1,25 +1,40 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+
+class QPainter;
+
+namespace platform {
+class PictureBox;
+}
 
 namespace window {
 
-// The keyboard cursor's frame: a ring around one cell of the board, white
+// The keyboard cursor's frame: a ring just inside one cell of the board, white
 // between two black lines so that it shows on dark and light pictures alike.
+//
 // A widget of its own, shaped to the ring and laid over the board and the
-// floating piece: the board's kept image is never drawn on, a piece carried
-// over the cell stays framed, and the mouse reaches whatever lies below it.
+// floating piece, so that the board's kept image is never drawn on and the
+// mouse reaches whatever lies below. A piece carried from the keyboard shows
+// the same ring on itself instead (DrawOn), so that carrying it from cell to
+// cell moves one widget, as the mouse's carry does.
 class CursorFrame : public QWidget {
 public:
     explicit CursorFrame(QWidget* parent);
 
-    // Frames `cell`, a rectangle in the parent's pixels: the ring straddles
-    // the cell's edge, reaching a little into the cell and a little beyond.
+    // Frames `cell`, a rectangle in the parent's pixels.
     void Surround(const QRect& cell);
 
-    // How wide the white band is for a cell of this size, in pixels: 4 at the
+    // The ring's outer rectangle for a cell: inside the cell by the width of a
+    // picture box's border, just where a lifted piece's picture begins.
+    static QRect Outer(const QRect& cell);
+    // How wide the white band is for a ring of this size, in pixels: 4 at the
     // least, wider on large cells so that it stays plain at Fit Screen.
-    static int BandWidth(const QSize& cell);
+    static int BandWidth(const QSize& outer);
+    // The same ring over the whole inner area of a picture box (the floating
+    // piece), drawn into its image.
+    static void DrawOn(platform::PictureBox& box);
 
 protected:
     void paintEvent(QPaintEvent*) override;

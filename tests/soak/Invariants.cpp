@@ -63,7 +63,7 @@ std::vector<std::string> BrokenInvariants(const window::JigsawWindow& w) {
     if (m.undo->Enabled() != g.CanUndo()) fail("Undo is greyed out while there is a move to take back, or not");
     if (m.redo->Enabled() != g.CanRedo()) fail("Redo is greyed out while there is a move to redo, or not");
     if (!board.IsCell(g.CursorCell())) fail("the cursor is on cell " + std::to_string(g.CursorCell()) + ", off the board");
-    if (w.View().Frame()->isVisible() != g.CursorShown())
+    if (!w.View().FrameRect().isEmpty() != g.CursorShown())
         fail(g.CursorShown() ? "the cursor is up but its frame does not show" : "the cursor's frame shows while the cursor is hidden");
     if (closed && g.CursorShown()) fail("the cursor shows over the finished picture");
 

@@ -25,14 +25,14 @@ bool Alike(const QColor& a, const QColor& b) {
 
 const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
 
-// The cell the cursor's frame surrounds, 0 when it is hidden or lies around
-// no cell.
+// The cell the cursor's frame lies in (on the board, or on a piece carried
+// over the cell), 0 when it is hidden.
 int FramedCell(const window::JigsawWindow& w) {
-    const QWidget* frame = w.View().Frame();
-    if (!frame->isVisible()) return 0;
+    const QRect frame = w.View().FrameRect();
+    if (frame.isEmpty()) return 0;
     for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
         const QRect r = w.View().CellPixels(cell).translated(w.Board()->pos());
-        if (frame->geometry().center() == r.center() && frame->geometry().contains(r)) return cell;
+        if (r.contains(frame.center())) return cell;
     }
     return 0;
 }
@@ -82,7 +82,7 @@ TEST(KeyboardPlay, SolvesAPuzzleAndAnswersTheQuestionsFromTheKeyboardAlone) {
     auto w = OpenGame();
     ASSERT_EQ(w->Game().PiecesPerSide(), 3);
     EXPECT_TRUE(w->Board()->hasFocus());
-    EXPECT_FALSE(w->View().Frame()->isVisible());
+    EXPECT_TRUE(w->View().FrameRect().isEmpty());
     const int beeps = Desktop().chimes, ends = Desktop().ends;
 
     // The first key shows the cursor on the top-left cell.
@@ -107,7 +107,7 @@ TEST(KeyboardPlay, SolvesAPuzzleAndAnswersTheQuestionsFromTheKeyboardAlone) {
     EXPECT_EQ(Desktop().chimes, beeps + 1);
     EXPECT_TRUE(w->QuestionBar()->Visible());
     EXPECT_EQ(w->BackColor(), QColor(Qt::black));
-    EXPECT_FALSE(w->View().Frame()->isVisible());  // not over the finished picture
+    EXPECT_TRUE(w->View().FrameRect().isEmpty());  // not over the finished picture
 
     // Keys that play do nothing on the finished board.
     const QImage finished = BoardImage(*w);
@@ -115,7 +115,7 @@ TEST(KeyboardPlay, SolvesAPuzzleAndAnswersTheQuestionsFromTheKeyboardAlone) {
         Key(*w, key, key == Qt::Key_N ? Qt::AltModifier : Qt::NoModifier);
     Key(*w, Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier);
     Key(*w, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(w->View().Frame()->isVisible());
+    EXPECT_TRUE(w->View().FrameRect().isEmpty());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     EXPECT_EQ(BoardImage(*w), finished);
     EXPECT_EQ(w->QuestionBar()->Panels(1).Text, "Congratulations!  Do another puzzle?");
@@ -395,19 +395,33 @@ TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
                 ASSERT_EQ(FramedCell(*w), sos + 2);
                 // Across the framed cell's left edge, at its middle: the frame's
                 // outer black line, its white band, its inner black line.
-                const QImage shot = w->grab().toImage();
                 const QRect cell = w->View().CellPixels(sos + 2).translated(w->Board()->pos());
-                const QRect frame = w->View().Frame()->geometry();
                 const int y = cell.center().y() + w->centralWidget()->y();
-                const int x0 = frame.left() + w->centralWidget()->x();
-                const int band = window::CursorFrame::BandWidth(cell.size());
+                const int band = window::CursorFrame::BandWidth(window::CursorFrame::Outer(cell).size());
                 EXPECT_GE(band, 4);
-                EXPECT_EQ(shot.pixelColor(x0, y), QColor(Qt::black)) << colour.name().toStdString() << sos;
-                for (int i = 1; i <= band; ++i)
-                    EXPECT_EQ(shot.pixelColor(x0 + i, y), QColor(Qt::white)) << i;
-                EXPECT_EQ(shot.pixelColor(x0 + band + 1, y), QColor(Qt::black));
-                // Inside, the picture as before.
-                EXPECT_EQ(shot.pixelColor(cell.center() + w->centralWidget()->pos()), colour);
+                // The same over the board, and over a piece lifted and carried there.
+                const qint64 drawn = w->Board()->Image().cacheKey();
+                for (const bool lifted : {false, true}) {
+                    if (lifted) {
+                        // Framing drew nothing into the board's image.
+                        EXPECT_EQ(w->Board()->Image().cacheKey(), drawn);
+                        Key(*w, Qt::Key_Left);
+                        Key(*w, Qt::Key_Space);
+                        Key(*w, Qt::Key_Right);
+                        ASSERT_EQ(FloatingOver(*w), sos + 2);
+                    }
+                    const QRect frame = w->View().FrameRect();
+                    EXPECT_EQ(window::CursorFrame::BandWidth(frame.size()), band);
+                    const int x0 = frame.left() + w->centralWidget()->x();
+                    const QImage shot = w->grab().toImage();
+                    const std::string what = colour.name().toStdString() + " " + std::to_string(sos) + (lifted ? " lifted" : "");
+                    EXPECT_EQ(shot.pixelColor(x0, y), QColor(Qt::black)) << what;
+                    for (int i = 1; i <= band; ++i) EXPECT_EQ(shot.pixelColor(x0 + i, y), QColor(Qt::white)) << what << i;
+                    EXPECT_EQ(shot.pixelColor(x0 + band + 1, y), QColor(Qt::black)) << what;
+                    // Inside, the picture as before.
+                    EXPECT_EQ(shot.pixelColor(cell.center() + w->centralWidget()->pos()), colour) << what;
+                }
+                Key(*w, Qt::Key_Escape);
             }
         }
     }
