@@ -163,7 +163,8 @@ void BoardView::ShowCursor() {
 }
 
 bool BoardView::FrameOnPiece() const {
-    return keysCarry_ && game_.CursorShown() && game_.CarryingPiece() && floating_->Visible();
+    return keysCarry_ && game_.CursorShown() && game_.CarryingPiece() && floating_->Visible() &&
+           CursorFrame::FitsIn(floating_->Image().size());
 }
 
 void BoardView::PlaceFrame() {

@@ -33,8 +33,17 @@ CursorFrame::CursorFrame(QWidget* parent) : QWidget(parent) {
 
 QRect CursorFrame::Outer(const QRect& cell) {
     const int in = platform::PictureBox::BorderPixels;
-    return cell.adjusted(in, in, -in, -in);
+    QRect outer = cell.adjusted(in, in, -in, -in);
+    if (!FitsIn(outer.size())) {
+        // A cell too small to hold the ring (a tiny picture cut fine): the
+        // ring goes round it, over its neighbours, so that it still shows.
+        outer.setSize(outer.size().expandedTo(QSize(LeastSide, LeastSide)));
+        outer.moveCenter(cell.center());
+    }
+    return outer;
 }
+
+bool CursorFrame::FitsIn(const QSize& inner) { return inner.width() >= LeastSide && inner.height() >= LeastSide; }
 
 int CursorFrame::BandWidth(const QSize& outer) {
     return std::clamp(std::min(outer.width(), outer.height()) / 24, 4, 10);
@@ -66,6 +75,7 @@ void CursorFrame::paintEvent(QPaintEvent*) {
 
 void CursorFrame::DrawOn(platform::PictureBox& box) {
     const QSize inner = box.Image().size();
+    if (!FitsIn(inner)) return;
     const QRect outer(QPoint(), inner);
     const int ring = Thickness(inner);
     const auto fill = [&box](const QRect& r, const QColor& colour) {

@@ -27,13 +27,17 @@ public:
     void Surround(const QRect& cell);
 
     // The ring's outer rectangle for a cell: inside the cell by the width of a
-    // picture box's border, just where a lifted piece's picture begins.
+    // picture box's border, just where a lifted piece's picture begins; round
+    // the cell, LeastSide pixels wide, when the cell is smaller than that.
     static QRect Outer(const QRect& cell);
+    static constexpr int LeastSide = 2 * (4 + 2) + 2;  // the thinnest ring round a 2-pixel hole
+    // Whether a ring fits inside an area this large.
+    static bool FitsIn(const QSize& inner);
     // How wide the white band is for a ring of this size, in pixels: 4 at the
     // least, wider on large cells so that it stays plain at Fit Screen.
     static int BandWidth(const QSize& outer);
     // The same ring over the whole inner area of a picture box (the floating
-    // piece), drawn into its image.
+    // piece), drawn into its image; nothing when it does not fit.
     static void DrawOn(platform::PictureBox& box);
 
 protected:

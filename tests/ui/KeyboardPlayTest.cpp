@@ -426,3 +426,29 @@ TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
         }
     }
 }
+
+TEST(CursorFrame, ShowsRoundCellsTooSmallToHoldIt) {
+    // A picture of 4 x 2 pixels cut 12 x 12: cells of a pixel or less.
+    auto w = OpenGame();
+    QImage tiny(4, 2, QImage::Format_RGB32);
+    tiny.fill(Qt::white);
+    PutPictureInPlay(*w, tiny);
+    Choose(w->Menu().piecesPerSide[12]);
+    Key(*w, Qt::Key_Down);  // shows the cursor on cell 1
+    Key(*w, Qt::Key_Down);
+    Key(*w, Qt::Key_Right);
+    ASSERT_EQ(w->Game().CursorCell(), 14);
+    for (const bool lifted : {false, true}) {
+        if (lifted) Key(*w, Qt::Key_Space);
+        ASSERT_EQ(w->Game().Dragging(), lifted);
+        const QRect frame = w->View().FrameRect();
+        EXPECT_GE(frame.width(), window::CursorFrame::LeastSide);
+        EXPECT_GE(frame.height(), window::CursorFrame::LeastSide);
+        const QRect cell = w->View().CellPixels(14).translated(w->Board()->pos());
+        EXPECT_TRUE(frame.contains(cell.center()));
+        const QImage shot = w->grab().toImage();
+        const QPoint at = frame.topLeft() + w->centralWidget()->pos() + QPoint(0, frame.height() / 2);
+        EXPECT_EQ(shot.pixelColor(at), QColor(Qt::black)) << lifted;
+        EXPECT_EQ(shot.pixelColor(at + QPoint(2, 0)), QColor(Qt::white)) << lifted;
+    }
+}
