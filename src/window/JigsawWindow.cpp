@@ -109,7 +109,6 @@ void JigsawWindow::StatusChanged() {
         case game::Backdrop::SamePicture: SetBackColor(QColor(0, 0, 255)); break;
     }
     status_->ShowStatus();
-    ShowCaptionAndMarks();
 }
 
 void JigsawWindow::SettingsChanged() { ShowCaptionAndMarks(); }
