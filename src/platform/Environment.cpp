@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "platform/CompletionSound.h"
 #include "platform/core/Twips.h"
 
 namespace platform {
@@ -52,7 +53,8 @@ void App::CountEndsOnlyForTesting() { countEndsOnly = true; }
 
 void Beep::Sound() {
     ++beeps;
-    QApplication::beep();
+    // The desktop's completion sound; the bell where no sound can play.
+    if (!CompletionSound::Play()) QApplication::beep();
 }
 
 int Beep::Count() { return beeps; }

@@ -24,7 +24,8 @@ struct App {
     static void CountEndsOnlyForTesting();
 };
 
-// The system beep, counted so that tests can see it.
+// The beep of a finished puzzle: the desktop's "complete" sound, or the bell
+// where no sound can play. Counted so that tests can see it.
 struct Beep {
     static void Sound();
     static int Count();
