@@ -24,8 +24,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (word == "--version") {
             line.version = true;
         } else if (word == "--screenshot") {
-            if (i + 1 < arguments.size() && !arguments[i + 1].empty()) line.screenshot = arguments[++i];
-            else fail("option '--screenshot' needs a file name");
+            const std::string file = i + 1 < arguments.size() ? arguments[++i] : std::string();
+            if (file.empty()) fail("option '--screenshot' needs a file name");
+            else line.screenshot = file;
         } else if (word.rfind("--screenshot=", 0) == 0) {
             const std::string file = word.substr(std::string("--screenshot=").size());
             if (file.empty()) fail("option '--screenshot' needs a file name");
