@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "platform/CompletionSound.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -23,7 +24,10 @@ QString QtDesktop::DataFolder() const {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + name;
 }
 
-void QtDesktop::Chime() { QApplication::beep(); }
+void QtDesktop::Chime() {
+    // The desktop's completion sound; the bell where no sound can play.
+    if (!CompletionSound::Play()) QApplication::beep();
+}
 
 void QtDesktop::EndProgram() { QCoreApplication::exit(0); }
 

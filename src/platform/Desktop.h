@@ -26,7 +26,8 @@ public:
 
 // The real desktop, through Qt: the primary screen, the executable's folder,
 // the player's data folder ($XDG_DATA_HOME/<the desktop file's name>), the
-// system's beep, and leaving the event loop so that main returns.
+// sound theme's "complete" sound (or the bell), and leaving the event loop so
+// that main returns.
 class QtDesktop final : public Desktop {
 public:
     QSizeF ScreenSize() const override;

@@ -20,6 +20,11 @@ QString TestDesktop::DataFolder() const {
     return scratch.path() + QStringLiteral("/data");
 }
 
+void TestDesktop::Chime() {
+    ++chimes;
+    platform::QtDesktop().Chime();
+}
+
 TestDesktop& Desktop() {
     static TestDesktop desktop;
     return desktop;

@@ -9,15 +9,16 @@ namespace driver {
 
 // The desktop the test windows run on: the real screen unless a test sets
 // another size, the test program's folder unless a test sets a scratch one, a
-// scratch data folder of its own (never the player's),
-// and counts of the chimes and of the program's ends instead of a sound and an
-// exit (a test goes on after the game "ends").
+// scratch data folder of its own (never the player's), the real completion
+// sound (CTest sends it to a silent or recording sound device) counted, and a
+// count of the program's ends instead of an exit (a test goes on after the
+// game "ends").
 class TestDesktop final : public platform::Desktop {
 public:
     QSizeF ScreenSize() const override;
     QString ProgramFolder() const override;
     QString DataFolder() const override;
-    void Chime() override { ++chimes; }
+    void Chime() override;
     void EndProgram() override { ++ends; }
 
     QSizeF screen;   // twips; empty for the real screen
