@@ -179,6 +179,8 @@ void JigsawWindow::ConnectCommands() {
     for (int k = 1; k <= 2; ++k)
         connect(StatusBar1[k], &platform::StatusBar::PanelClick, this,
                 &JigsawWindow::StatusBar1_PanelClick);
+    // A frame the window manager adds later widens what the menu bar needs.
+    connect(this, &platform::Form::FrameChanged, this, &JigsawWindow::LayoutWindow);
 }
 
 void JigsawWindow::Form_Load() {
@@ -282,6 +284,7 @@ void JigsawWindow::LayoutWindow() {
     in.screenHeight = platform::Screen::Height();
     in.boxBorder = platform::PictureBox::BorderTwips;
     in.sos = S.SOS;
+    in.menuBarWidth = MenuBarWidth();
     const LayoutResult out = ComputeLayout(in);
 
     S.ScaleFactor = out.scaleFactor;

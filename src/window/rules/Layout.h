@@ -15,6 +15,9 @@ struct LayoutInput {
     Single screenHeight = 0;
     Single boxBorder = 60;  // outer less inner size of a picture box, both ways
     int sos = 3;
+    // The narrowest window, frame included, whose menu bar shows every menu
+    // title; the window is never made narrower than this either.
+    Single menuBarWidth = 0;
 };
 
 // The sizes the layout gives; each was rounded to a Single once, when stored.
@@ -32,7 +35,7 @@ struct LayoutResult {
 // Room around the board: borders, title and menu bars, status bar and margins.
 inline constexpr Single ExtraWidth = 400;
 inline constexpr Single ExtraHeight = 1600;
-inline constexpr Single MinimumWindowWidth = 4500;
+inline constexpr Single MinimumWindowWidth = 4500;  // or the menu bar's width, if wider
 inline constexpr Single BoardLeft = 180;
 inline constexpr Single BoardTop = 700;
 
