@@ -12,12 +12,13 @@ build_packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
   libwmf-dev libemf2svg-dev
   libgtest-dev libbenchmark-dev
+  libxcb1-dev
   fonts-liberation2
 )
 test_packages=(
   cups printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth openbox
 )
 # For the start-up figures of the benchmarks (README, "Performance").
 bench_packages=(
