@@ -43,6 +43,13 @@ int main(int argc, char** argv) {
     setenv("DISPLAY", display->Name().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     unsetenv("WAYLAND_DISPLAY");
+    // Nothing of the desktop the tests may be started from: not its theme, and
+    // not its session bus, through which a global menu service could take the
+    // menu bar out of the window. A session bus that is not there is named
+    // instead; with none named at all the D-Bus library would try to start one
+    // for the X display, and keeps what it allocates for that to the end.
+    unsetenv("QT_QPA_PLATFORMTHEME");
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/jigsaw-tests-no-bus", 1);
 
     int result = 1;
     {
