@@ -14,12 +14,13 @@ build_packages=(
   libwmf-dev libemf2svg-dev
   libcanberra-dev sound-theme-freedesktop
   libgtest-dev libbenchmark-dev
+  libxcb1-dev
   fonts-liberation2
 )
 test_packages=(
   cups printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth openbox
   # Installing and packaging: the checks of tests/install.
   desktop-file-utils appstream dpkg-dev lintian man-db bsdextrautils
 )

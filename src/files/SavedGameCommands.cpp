@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "files/BuiltInPicture.h"
+#include "files/InPlaceWrite.h"
 #include "files/PictureFile.h"
 #include "files/SourcePicture.h"
 #include "game/Game.h"
@@ -26,7 +27,11 @@ bool ReplaceFile(const QString& path, const std::string& bytes) {
     // Unbuffered, so that the bytes reach the file here, where a failed write is
     // seen: a buffered write that fails only in commit() is not noticed there and
     // the cut-off file would replace the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // No new file can be made beside the old one (a folder the player may
+        // not write to): the old one, if the player may write it, is written over.
+        return OverwriteInPlace(path, bytes);
+    }
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size || file.error() != QFileDevice::NoError)
         return false;  // the new file is dropped; the old one was never touched

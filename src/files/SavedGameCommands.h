@@ -24,7 +24,10 @@ class SourcePicture;
 // Jigsaw.cfg in the program's folder.
 //
 // Save replaces the file only with a complete new one, so a Save that fails or is
-// cut short keeps the game saved before. Restore reads and checks the whole file,
+// cut short keeps the game saved before. Only where the folder lets no new file
+// be made (one the player may not write to) is the file written over in place,
+// flushed to the disk; a failure there is reported the same way, and leaves a
+// cut-off file that Restore refuses. Restore reads and checks the whole file,
 // and loads its picture, before it touches the game; a file it cannot use leaves
 // the game exactly as it was. Each command reports a failure in a message box
 // over `messageOwner`.

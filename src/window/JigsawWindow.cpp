@@ -63,6 +63,9 @@ void JigsawWindow::ConnectMenus() {
     for (MenuItem* item : {m.dragMode, m.swapMode})
         connect(item, &MenuItem::Click, this, [this] { game_.SwitchMode(); });
     connect(m.showCount, &MenuItem::Click, this, [this] { game_.ToggleCount(); });
+
+    // A frame the window manager adds later widens what the menu bar needs.
+    connect(this, &platform::Form::FrameChanged, this, [this] { layout_->LayOut(game_.PiecesPerSide()); });
 }
 
 void JigsawWindow::Answered(game::AnswerResult result) {

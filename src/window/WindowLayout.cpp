@@ -26,6 +26,7 @@ void WindowLayout::LayOut(int piecesPerSide) {
     in.screenHeight = static_cast<game::Single>(screen.height());
     in.boxBorder = platform::PictureBox::BorderTwips;
     in.piecesPerSide = piecesPerSide;
+    in.menuBarWidth = window_.MenuBarWidth();
     const LayoutResult out = ComputeLayout(in);
 
     scaleFactor_ = out.scaleFactor;

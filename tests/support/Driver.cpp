@@ -17,9 +17,13 @@
 
 namespace driver {
 
-std::unique_ptr<window::JigsawWindow> OpenGame(game::RandomSource* random) {
+std::unique_ptr<window::JigsawWindow> OpenUnshown(game::RandomSource* random) {
     static game::Random deals;
-    auto w = std::make_unique<window::JigsawWindow>(Desktop(), random ? *random : deals);
+    return std::make_unique<window::JigsawWindow>(Desktop(), random ? *random : deals);
+}
+
+std::unique_ptr<window::JigsawWindow> OpenGame(game::RandomSource* random) {
+    auto w = OpenUnshown(random);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) ADD_FAILURE_AT(__FILE__, __LINE__);
     QApplication::processEvents();

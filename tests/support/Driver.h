@@ -20,6 +20,8 @@ namespace driver {
 // deals come from `random` (which must outlive it), or from a random source of
 // the test program's.
 std::unique_ptr<window::JigsawWindow> OpenGame(game::RandomSource* random = nullptr);
+// The same window, not shown yet.
+std::unique_ptr<window::JigsawWindow> OpenUnshown(game::RandomSource* random = nullptr);
 
 // Where a point of a box's inner area (twips) lies in its window, in pixels.
 QPoint WindowPoint(const platform::PictureBox* box, QPointF twips);
