@@ -213,6 +213,13 @@ void EmptyClipboard() {
 }
 
 void PressCtrlV(window::JigsawWindow& w) {
+    // Keys go to the active window. The offscreen platform, having no window
+    // manager, gives no window the focus back when a dialog closes; the player
+    // would click the window first.
+    if (QApplication::activeWindow() != &w) {
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w)) ADD_FAILURE() << "the window did not become active";
+    }
     QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
 }
