@@ -4,7 +4,6 @@
 #include <QFile>
 
 #include "files/LoadPictureCommand.h"
-#include "files/PastedPicture.h"
 #include "files/PictureOffer.h"
 #include "game/Game.h"
 #include "platform/Desktop.h"
@@ -24,7 +23,7 @@ bool BringInPictureCommand::Take(const PictureOffer& offer) {
     }
     if (!offer.files.isEmpty()) return false;
     const std::optional<QString> kept =
-        KeepPastedPicture(offer, desktop_.DataFolder(), QDateTime::currentDateTime());
+        pasted_.Keep(offer, desktop_.DataFolder(), QDateTime::currentDateTime());
     if (!kept) return false;
     if (load_.UsePictureFile(*kept)) return true;
     QFile::remove(*kept);  // checked as it was written, so this is not expected

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/PastedPicture.h"
+
 namespace game {
 class Game;
 }
@@ -20,8 +22,9 @@ struct PictureOffer;
 // Of several files the first that is a picture counts, and Load Picture's
 // dialog opens on it next time, as on a file chosen there. Picture data that
 // comes with no file is first kept as a PNG file in the player's data folder
-// (see PastedPicture.h) and then loaded from there; the dialog keeps the file
-// the player last chose, not that one.
+// (see PastedPicture.h; the same picture again takes the same file) and then
+// loaded from there; the dialog keeps the file the player last chose, not that
+// one.
 class BringInPictureCommand {
 public:
     BringInPictureCommand(const game::Game& game, LoadPictureCommand& load, const platform::Desktop& desktop);
@@ -34,6 +37,7 @@ private:
     const game::Game& game_;
     LoadPictureCommand& load_;
     const platform::Desktop& desktop_;
+    PastedPictures pasted_;
 };
 
 }  // namespace files

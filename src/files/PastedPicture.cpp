@@ -1,8 +1,10 @@
 #include "files/PastedPicture.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryFile>
 #include <cerrno>
@@ -73,16 +75,21 @@ bool RenameWithoutReplacing(const QString& from, const QString& to) {
     return true;
 }
 
-}  // namespace
+QByteArray Digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
-std::optional<QString> KeepPastedPicture(const PictureOffer& offer, const QString& folder,
-                                         const QDateTime& at) {
-    const std::optional<QByteArray> png = PngFor(offer);
-    if (!png || !QDir().mkpath(folder)) return std::nullopt;
+// Whether the file holds exactly these bytes.
+bool Holds(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size()) return false;
+    return file.readAll() == bytes;
+}
+
+std::optional<QString> WritePng(const QByteArray& png, const QString& folder, const QDateTime& at) {
+    if (!QDir().mkpath(folder)) return std::nullopt;
 
     const QDir dir(folder);
     QTemporaryFile file(dir.filePath(QStringLiteral(".Pasted picture XXXXXX.part")));
-    if (!WriteFlushed(file, *png)) return std::nullopt;
+    if (!WriteFlushed(file, png)) return std::nullopt;
     file.close();
 
     const QDate day = at.date();
@@ -97,6 +104,24 @@ std::optional<QString> KeepPastedPicture(const PictureOffer& offer, const QStrin
         if (errno != EEXIST) break;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> PastedPictures::Keep(const PictureOffer& offer, const QString& folder,
+                                            const QDateTime& at) {
+    const std::optional<QByteArray> png = PngFor(offer);
+    if (!png) return std::nullopt;
+    const QByteArray digest = Digest(*png);
+    if (digest == lastDigest_ && QFileInfo(lastFile_).absolutePath() == QFileInfo(folder).absoluteFilePath() &&
+        Holds(lastFile_, *png))
+        return lastFile_;
+    std::optional<QString> kept = WritePng(*png, folder, at);
+    if (kept) {
+        lastFile_ = *kept;
+        lastDigest_ = digest;
+    }
+    return kept;
 }
 
 }  // namespace files

@@ -159,14 +159,33 @@ TEST_F(PasteTest, PictureDataIsKeptAsAFileAndLoaded) {
     EXPECT_EQ(w->Picture().Image(), copied);
     EXPECT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), 25));
 
-    // The same data pasted again is a new file; the first one stays as it was.
-    const QByteArray first = Contents(path);
+    // The same picture pasted again is dealt anew from the same file.
+    const std::vector<game::Integer> deal = w->Game().Pieces().PieceInCell();
     driver::Choose(w->Menu().pastePicture);
-    const QString again = QString::fromStdString(w->Game().PicturePath());
-    EXPECT_NE(again, path);
-    EXPECT_TRUE(PastedName.match(QFileInfo(again).fileName()).hasMatch());
+    EXPECT_EQ(w->Game().PicturePath(), path.toStdString());
+    EXPECT_NE(w->Game().Pieces().PieceInCell(), deal);
+    EXPECT_EQ(FilesIn(folder), QStringList{file});
+
+    // Another picture is another file; the first stays as it was.
+    const QByteArray first = Contents(path);
+    PutOnClipboard(ImageData(Drawing(120, 80, Qt::blue)));
+    driver::PressCtrlV(*w);
+    const QString other = QString::fromStdString(w->Game().PicturePath());
+    EXPECT_NE(other, path);
+    EXPECT_TRUE(PastedName.match(QFileInfo(other).fileName()).hasMatch());
     EXPECT_EQ(FilesIn(folder).size(), 2);
     EXPECT_EQ(Contents(path), first);
+
+    // The first picture again, once its file has been changed, is a new file too.
+    QFile changed(path);
+    ASSERT_TRUE(changed.open(QIODevice::Append));
+    changed.write("changed");
+    changed.close();
+    PutOnClipboard(ImageData(copied));
+    driver::PressCtrlV(*w);
+    EXPECT_NE(w->Game().PicturePath(), path.toStdString());
+    EXPECT_NE(w->Game().PicturePath(), other.toStdString());
+    EXPECT_EQ(FilesIn(folder).size(), 3);
 }
 
 // Picture data of every kind a source may offer: PNG is kept byte for byte;
@@ -181,13 +200,13 @@ TEST_F(PasteTest, EveryKindOfPictureDataBecomesAPngFile) {
     };
     std::vector<Case> cases;
     cases.push_back({"PNG", Encoding("image/png", png)});
+    auto both = Encoding("image/bmp", Encoded(Drawing(30, 20, Qt::blue), "bmp"));
+    both->setData("image/png", png);
+    cases.push_back({"PNG among other kinds", std::move(both)});
     cases.push_back({"BMP", Encoding("image/bmp", Encoded(Drawing(30, 20, Qt::blue), "bmp"))});
     cases.push_back({"JPEG", Encoding("image/jpeg", fixtures::WrittenByQt("jpg", 30, 20))});
     cases.push_back({"a drawing (EMF)", Encoding("image/emf", fixtures::Emf())});
     cases.push_back({"a picture of this program's", ImageData(withHole)});
-    auto both = Encoding("image/bmp", Encoded(Drawing(30, 20, Qt::blue), "bmp"));
-    both->setData("image/png", png);
-    cases.push_back({"PNG among other kinds", std::move(both)});
 
     auto w = OpenGame();
     for (Case& c : cases) {
@@ -208,7 +227,8 @@ TEST_F(PasteTest, EveryKindOfPictureDataBecomesAPngFile) {
             EXPECT_EQ(w->Picture().Image().pixelColor(29, 5), QColor(Qt::white));
         }
     }
-    EXPECT_EQ(FilesIn(folder).size(), cases.size());
+    // The PNG among other kinds is the picture pasted just before: its file is taken again.
+    EXPECT_EQ(FilesIn(folder).size(), cases.size() - 1);
 }
 
 // Picture data that is damaged, or larger than a picture file may be, is turned
@@ -303,7 +323,7 @@ TEST_F(PasteTest, AFileOfTheSameNameIsNeverReplaced) {
     }
     files::PictureOffer offer;
     offer.image = Drawing(20, 20, Qt::red);
-    const std::optional<QString> kept = files::KeepPastedPicture(offer, folder, at);
+    const std::optional<QString> kept = files::PastedPictures().Keep(offer, folder, at);
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(*kept, folder + "/Pasted picture 2025-03-07 16.42.05 (3).png");
     EXPECT_EQ(Contents(taken), "an earlier paste");
