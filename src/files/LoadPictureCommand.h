@@ -30,6 +30,10 @@ public:
     // False, with nothing changed, when the file cannot be read or decoded.
     bool UsePictureFile(const QString& fileName);
 
+    // The dialog opens on this file next time, as on one chosen in it (a file
+    // dropped on the window or pasted).
+    void RememberFile(const QString& fileName) { dialog_.FileName = fileName; }
+
     // The dialog's entries: the picture kinds of old first, then what else the
     // image readers know.
     static QString PictureFilter();

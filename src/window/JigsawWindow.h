@@ -11,6 +11,7 @@
 #include "window/WindowLayout.h"
 
 namespace files {
+class BringInPictureCommand;
 class LoadPictureCommand;
 class PrintCommand;
 class SavedGameCommands;
@@ -20,6 +21,9 @@ class Desktop;
 }
 
 namespace window {
+
+class ClipboardPicture;
+class PictureDrop;
 
 // The game's one window: the board with its floating piece, the progress line
 // or question bar, and the menus. It shows the game and hands the player's
@@ -74,6 +78,10 @@ private:
     std::unique_ptr<files::LoadPictureCommand> loadPicture_;
     std::unique_ptr<files::SavedGameCommands> savedGame_;
     std::unique_ptr<files::PrintCommand> print_;
+    // Pictures dropped on the window or pasted.
+    std::unique_ptr<files::BringInPictureCommand> bringIn_;
+    std::unique_ptr<ClipboardPicture> clipboard_;
+    std::unique_ptr<PictureDrop> drop_;
 };
 
 }  // namespace window

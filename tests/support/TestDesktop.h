@@ -49,4 +49,13 @@ public:
     ProgramFolderForTest& operator=(const ProgramFolderForTest&) = delete;
 };
 
+// Makes `folder` the player's data folder while it lives.
+class DataFolderForTest {
+public:
+    explicit DataFolderForTest(const QString& folder) { Desktop().dataFolder = folder; }
+    ~DataFolderForTest() { Desktop().dataFolder.clear(); }
+    DataFolderForTest(const DataFolderForTest&) = delete;
+    DataFolderForTest& operator=(const DataFolderForTest&) = delete;
+};
+
 }  // namespace driver

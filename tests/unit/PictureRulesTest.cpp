@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/rules/PictureKind.h"
+#include "files/rules/PastedPictureName.h"
 #include "files/rules/PictureName.h"
 
 using namespace files;
@@ -15,6 +16,16 @@ TEST(PictureName, CutBeforeTheLastDot) {
         {"", ""},                   {"Zoë.png", "Zoë"},
     };
     for (const auto& [title, name] : cases) EXPECT_EQ(PictureNameFromTitle(title), name) << title;
+}
+
+TEST(PastedPictureName, TheTimeOfThePasteAndACountForMoreInOneSecond) {
+    const LocalTime morning{2025, 3, 7, 9, 4, 5};
+    EXPECT_EQ(PastedPictureFileName(morning), "Pasted picture 2025-03-07 09.04.05.png");
+    EXPECT_EQ(PastedPictureFileName(morning, 2), "Pasted picture 2025-03-07 09.04.05 (2).png");
+    EXPECT_EQ(PastedPictureFileName({2031, 12, 31, 23, 59, 59}, 12),
+              "Pasted picture 2031-12-31 23.59.59 (12).png");
+    // The caption shows the whole time: only ".png" is cut off.
+    EXPECT_EQ(PictureNameFromTitle(PastedPictureFileName(morning)), "Pasted picture 2025-03-07 09.04.05");
 }
 
 namespace {
