@@ -84,8 +84,8 @@ TEST_F(PictureFile, DamagedForeignAndOversizedFilesGiveNothing) {
     // An EMF whose header text (100 UTF-16 letters at byte 88) runs past the file;
     // the converter would read beyond its buffer.
     QByteArray longText = Emf();
-    longText[64] = 100;
-    longText[68] = 88;
+    longText[60] = 100;  // letters
+    longText[64] = 88;   // offset
     QByteArray unended = Emf();
     unended.chop(20);  // without its end record
     const std::vector<std::pair<const char*, QByteArray>> cases = {

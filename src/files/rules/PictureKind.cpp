@@ -98,7 +98,9 @@ std::optional<std::vector<ByteRange>> EmfRecords(Bytes file) {
     auto inHeader = [&](std::uint64_t count, std::uint64_t offset) {
         return count == 0 || (offset >= EmfHeaderMinimum && offset + count <= headerSize);
     };
-    if (!inHeader(2ull * U32(file, 64), U32(file, 68))) return std::nullopt;  // description
+    // The description: its count of UTF-16 letters at byte 60, its offset at 64.
+    if (!inHeader(2ull * U32(file, 60), U32(file, 64))) return std::nullopt;
+    // The pixel format, in headers long enough to have one: size at 88, offset at 92.
     if (headerSize >= 100 && !inHeader(U32(file, 88), U32(file, 92))) return std::nullopt;
     constexpr std::uint32_t EndOfFile = 14;
     std::vector<ByteRange> records{{0, static_cast<std::size_t>(headerSize)}};
