@@ -10,6 +10,9 @@
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
 
+#include "files/rules/EmfOpenFigures.h"
+#include "files/rules/WmfPlayback.h"
+
 // libuemf, under libemf2svg: checks that a record's own counts and offsets stay
 // inside the record.
 extern "C" int U_emf_record_safe(const char* record);
@@ -49,45 +52,36 @@ private:
 };
 
 std::optional<Drawing> WmfToSvg(const QByteArray& file) {
+    const Bytes bytes(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                      static_cast<std::size_t>(file.size()));
+    // A file whose records run past its end, or stop before their end record,
+    // is damaged: libwmf would draw whatever part it could read.
+    if (!WmfRecords(bytes)) return std::nullopt;
+    const std::optional<WmfPlayback> playback = PrepareWmfPlayback(bytes);
+    if (!playback && SniffPictureKind(bytes) == PictureKind::PlaceableWmf) return std::nullopt;
+
     WmfApi api;
     wmfAPI* API = api.get();
     if (!API) return std::nullopt;
     // libwmf reads but does not write the buffer; it merely takes it unconst.
-    QByteArray copy = file;
+    QByteArray copy = playback ? QByteArray(reinterpret_cast<const char*>(playback->file.data()),
+                                            static_cast<qsizetype>(playback->file.size()))
+                               : file;
     if (wmf_mem_open(API, reinterpret_cast<unsigned char*>(copy.data()), copy.size()) != wmf_E_None)
         return std::nullopt;
     wmfD_Rect bbox;
     if (wmf_scan(API, 0, &bbox) != wmf_E_None) return std::nullopt;
     unsigned int width = 0, height = 0;
-    // libwmf measures placeable drawings in points, plain ones in their own units.
-    constexpr double PointsPerInch = 72.0;
-    const Bytes bytes(reinterpret_cast<const std::uint8_t*>(file.constData()),
-                      static_cast<std::size_t>(file.size()));
-    if (const std::optional<WmfFrame> frame = PlaceableWmfFrame(bytes)) {
-        // The picture is the header's frame, whatever part of it is drawn on.
-        const double inches_w = double(frame->right - frame->left) / frame->unitsPerInch;
-        const double inches_h = double(frame->bottom - frame->top) / frame->unitsPerInch;
-        const double w = std::round(inches_w * ScreenDpi), h = std::round(inches_h * ScreenDpi);
-        if (!WithinPictureLimits(static_cast<std::int64_t>(std::max(1.0, w)),
-                                 static_cast<std::int64_t>(std::max(1.0, h))))
-            return std::nullopt;
-        width = static_cast<unsigned>(std::max(1.0, w));
-        height = static_cast<unsigned>(std::max(1.0, h));
-        bbox.TL.x = 0;
-        bbox.TL.y = 0;
-        bbox.BR.x = static_cast<float>(inches_w * PointsPerInch);
-        bbox.BR.y = static_cast<float>(inches_h * PointsPerInch);
-    } else if (const std::optional<WmfWindow> window = PlainWmfWindow(bytes)) {
-        // The window the drawing sets up, a unit to a pixel.
-        if (!WithinPictureLimits(window->width, window->height)) return std::nullopt;
-        width = static_cast<unsigned>(window->width);
-        height = static_cast<unsigned>(window->height);
-        bbox.TL.x = static_cast<float>(window->x);
-        bbox.TL.y = static_cast<float>(window->y);
-        bbox.BR.x = static_cast<float>(window->x + window->width);
-        bbox.BR.y = static_cast<float>(window->y + window->height);
+    if (playback) {
+        // The picture is the frame or window, whatever part of it is drawn on.
+        width = static_cast<unsigned>(playback->size.width);
+        height = static_cast<unsigned>(playback->size.height);
+        bbox.TL.x = static_cast<float>(playback->left);
+        bbox.TL.y = static_cast<float>(playback->top);
+        bbox.BR.x = static_cast<float>(playback->right);
+        bbox.BR.y = static_cast<float>(playback->bottom);
     } else {
-        // No frame and no window: the part of the plane that is drawn on.
+        // A plain WMF with no window: the part of the plane that is drawn on.
         if (wmf_display_size(API, &width, &height, ScreenDpi, ScreenDpi) != wmf_E_None)
             return std::nullopt;
         if (!WithinPictureLimits(width, height)) return std::nullopt;
@@ -109,6 +103,14 @@ std::optional<Drawing> WmfToSvg(const QByteArray& file) {
     if (played != wmf_E_None || !text) return std::nullopt;
     Drawing d{{static_cast<int>(width), static_cast<int>(height)},
               QByteArray(text, static_cast<qsizetype>(length))};
+    // Two slips of libwmf's SVG writer. It leaves a polyline's fill unset, and
+    // SVG fills what is left unset in black, though a polyline is never filled.
+    d.svg.replace("<polyline ", "<polyline fill=\"none\" ");
+    // It halves the opacity of every fill while the background mode is
+    // transparent, though that mode only leaves the gaps of hatches, dashed
+    // lines and text see-through: a fill is always opaque.
+    // (libwmf writes a fill's style first in the style attribute.)
+    d.svg.replace("style=\"fill-opacity:0.5;", "style=\"fill-opacity:1.0;");
     return d;
 }
 
@@ -131,7 +133,12 @@ std::optional<Drawing> EmfToSvg(const QByteArray& file) {
     options.svgDelimiter = true;
     options.imgWidth = size->width;
     options.imgHeight = size->height;
-    QByteArray copy = file;  // read only, but taken unconst
+    // Open lines drawn as paths stay open (see KeepStrokedFiguresOpen).
+    QByteArray copy;  // read only, but taken unconst
+    if (const auto kept = KeepStrokedFiguresOpen(bytes, *records))
+        copy = QByteArray(reinterpret_cast<const char*>(kept->data()), static_cast<qsizetype>(kept->size()));
+    else
+        copy = file;
     char* text = nullptr;
     std::size_t length = 0;
     const int ok = emf2svg(copy.data(), static_cast<std::size_t>(copy.size()), &text, &length,

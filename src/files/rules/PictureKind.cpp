@@ -115,6 +115,28 @@ std::optional<std::vector<ByteRange>> EmfRecords(Bytes file) {
     return std::nullopt;  // no end record
 }
 
+std::size_t WmfHeaderStart(Bytes file) {
+    constexpr std::size_t PlaceableHeaderSize = 22;
+    return SniffPictureKind(file) == PictureKind::PlaceableWmf ? PlaceableHeaderSize : 0;
+}
+
+std::optional<std::vector<ByteRange>> WmfRecords(Bytes file) {
+    const std::size_t start = WmfHeaderStart(file);
+    if (file.size() < start + 18 || U16(file, start + 2) < 9) return std::nullopt;
+    constexpr std::uint32_t EndOfFile = 0;
+    std::vector<ByteRange> records;
+    // Records: size in 16-bit words (32 bits), function (16 bits), parameters.
+    std::size_t at = start + 2 * U16(file, start + 2);
+    while (at + 6 <= file.size()) {
+        const std::uint64_t bytes = 2ull * U32(file, at);
+        if (bytes < 6 || bytes > file.size() - at) return std::nullopt;
+        records.push_back({at, static_cast<std::size_t>(bytes)});
+        if (U16(file, at + 4) == EndOfFile) return records;
+        at += static_cast<std::size_t>(bytes);
+    }
+    return std::nullopt;  // no end record
+}
+
 std::optional<WmfFrame> PlaceableWmfFrame(Bytes file) {
     if (file.size() < 22 || SniffPictureKind(file) != PictureKind::PlaceableWmf) return std::nullopt;
     auto s16 = [&](std::size_t at) { return static_cast<int>(static_cast<std::int16_t>(U16(file, at))); };
