@@ -120,3 +120,13 @@ TEST_F(PictureFile, LargePhotographDecodes) {
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->size(), QSize(6000, 4000));
 }
+
+// A picture the decoder cannot read to its end is no picture, though some
+// decoders would fill in the missing part; the whole file it was cut from reads.
+TEST_F(PictureFile, PicturesCutShortOrDamagedGiveNothing) {
+    for (const Damaged& d : DamagedPictures()) {
+        SCOPED_TRACE(d.what);
+        EXPECT_FALSE(Read(d.bytes, d.name).has_value());
+        EXPECT_TRUE(Read(d.whole, d.name).has_value());
+    }
+}
