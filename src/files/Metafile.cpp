@@ -1,6 +1,7 @@
 #include "files/Metafile.h"
 
 #include <QPainter>
+#include <QStringDecoder>
 #include <QSvgRenderer>
 #include <cmath>
 #include <cstdlib>
@@ -50,6 +51,35 @@ public:
 private:
     wmfAPI* api_ = nullptr;
 };
+
+// libwmf writes the letters of a text into the SVG as they stand in the file:
+// in the file's 8-bit Windows code page and unescaped, so that an "&", a "<" or
+// any letter beyond ASCII would make the SVG unreadable and the picture be
+// refused. Each text (the content of a <text> element, which libwmf ends with
+// `)"<newline><tab>>` and closes with `</text><newline>`) is written again,
+// escaped and in UTF-8, its letters read in the Western code page, 1252.
+QByteArray EscapeWmfTexts(const QByteArray& svg) {
+    static const QByteArray open("<text "), contentStart(")\"\n\t>"), close("</text>\n");
+    QStringDecoder windows1252("windows-1252");
+    QByteArray out;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype element = svg.indexOf(open, at);
+        if (element < 0) break;
+        const qsizetype tagEnd = svg.indexOf(contentStart, element);
+        if (tagEnd < 0) break;
+        const qsizetype from = tagEnd + contentStart.size();
+        const qsizetype to = svg.indexOf(close, from);
+        if (to < 0) break;
+        const QByteArray letters = svg.mid(from, to - from);
+        const QString text = windows1252.isValid() ? windows1252.decode(letters) : QString::fromLatin1(letters);
+        out += svg.mid(at, from - at);
+        out += text.toHtmlEscaped().toUtf8();
+        at = to;
+    }
+    out += svg.mid(at);
+    return out;
+}
 
 std::optional<Drawing> WmfToSvg(const QByteArray& file) {
     const Bytes bytes(reinterpret_cast<const std::uint8_t*>(file.constData()),
@@ -111,6 +141,7 @@ std::optional<Drawing> WmfToSvg(const QByteArray& file) {
     // lines and text see-through: a fill is always opaque.
     // (libwmf writes a fill's style first in the style attribute.)
     d.svg.replace("style=\"fill-opacity:0.5;", "style=\"fill-opacity:1.0;");
+    d.svg = EscapeWmfTexts(d.svg);
     return d;
 }
 

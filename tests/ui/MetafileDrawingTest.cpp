@@ -191,3 +191,23 @@ TEST(MetafileDrawing, PlainWmfIsItsWindow) {
         EXPECT_EQ(plain.pixelColor(70, 20), fixtures::White);
     }
 }
+
+// Text in a WMF is in the Windows code page and may hold any letter: "&", "<"
+// and accented letters are drawn like the rest.
+TEST(MetafileDrawing, WmfTextWithAnyLetters) {
+    for (const QByteArray& text : {QByteArray("Tom"), QByteArray("Tom & Jerry <3"),
+                                   QByteArray("caf\xe9 \x80 \x93ok\x94")}) {
+        SCOPED_TRACE(text.toStdString());
+        QBuffer buffer;
+        buffer.setData(fixtures::PlainWmfWithText(text));
+        buffer.open(QIODevice::ReadOnly);
+        const std::optional<QImage> picture = files::DecodePicture(buffer);
+        ASSERT_TRUE(picture.has_value());
+        ASSERT_EQ(picture->size(), QSize(200, 40));
+        const QImage plain = files::OverWhite(*picture);
+        int dark = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x) dark += qGray(plain.pixel(x, y)) < 100;
+        EXPECT_GT(dark, 40);
+    }
+}

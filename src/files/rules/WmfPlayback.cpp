@@ -168,11 +168,16 @@ std::optional<WmfPlayback> PrepareWmfPlayback(Bytes file) {
             saved.pop_back();
         }
     }
-    // The header's size of the file in words (a 32-bit count at byte 6).
+    // The header's size of the file in words (a 32-bit count at byte 6), and
+    // its largest record in words (at byte 12), which the records put in must
+    // not exceed: libwmf refuses records larger than that.
     const std::uint64_t words = (out.file.size() - header) / 2;
     if (words > 0xFFFFFFFFu) return std::nullopt;
     PutU16(out.file, header + 6, static_cast<std::uint32_t>(words & 0xFFFF));
     PutU16(out.file, header + 8, static_cast<std::uint32_t>(words >> 16));
+    constexpr std::uint32_t LargestPutIn = 5;
+    if (U16(out.file, header + 12) < LargestPutIn && U16(out.file, header + 14) == 0)
+        PutU16(out.file, header + 12, LargestPutIn);
     return out;
 }
 
