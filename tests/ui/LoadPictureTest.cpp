@@ -283,7 +283,7 @@ TEST(LoadPicture, ADamagedPictureChangesNothing) {
         Load(*w, Write(dir, folder + QLatin1Char('/') + d.name, d.bytes));
         EXPECT_TRUE(Snapshot(*w) == before);
     }
-    const fixtures::Damaged& last = fixtures::DamagedPictures().back();
+    const fixtures::Damaged last = fixtures::DamagedPictures().back();
     Load(*w, Write(dir, QStringLiteral("whole-") + last.name, last.whole));
     EXPECT_EQ(w->S.PictureName, "whole-drawing");
 }
