@@ -87,17 +87,18 @@ std::optional<Drawing> WmfToSvg(const QByteArray& file) {
     // A file whose records run past its end, or stop before their end record,
     // is damaged: libwmf would draw whatever part it could read.
     if (!WmfRecords(bytes)) return std::nullopt;
-    const std::optional<WmfPlayback> playback = PrepareWmfPlayback(bytes);
+    std::optional<WmfPlayback> playback = PrepareWmfPlayback(bytes);
     if (!playback && SniffPictureKind(bytes) == PictureKind::PlaceableWmf) return std::nullopt;
 
     WmfApi api;
     wmfAPI* API = api.get();
     if (!API) return std::nullopt;
-    // libwmf reads but does not write the buffer; it merely takes it unconst.
-    QByteArray copy = playback ? QByteArray(reinterpret_cast<const char*>(playback->file.data()),
-                                            static_cast<qsizetype>(playback->file.size()))
-                               : file;
-    if (wmf_mem_open(API, reinterpret_cast<unsigned char*>(copy.data()), copy.size()) != wmf_E_None)
+    // The file as libwmf gets it, its header telling the truth about its sizes.
+    // (libwmf reads but does not write it; it merely takes it unconst.)
+    std::vector<std::uint8_t> toPlay =
+        playback ? std::move(playback->file) : std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    if (!playback && !SetWmfHeaderSizes(toPlay)) return std::nullopt;
+    if (wmf_mem_open(API, toPlay.data(), static_cast<long>(toPlay.size())) != wmf_E_None)
         return std::nullopt;
     wmfD_Rect bbox;
     if (wmf_scan(API, 0, &bbox) != wmf_E_None) return std::nullopt;

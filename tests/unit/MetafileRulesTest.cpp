@@ -219,6 +219,22 @@ TEST(WmfPlayback, TheStateInForceIsSetAgainAfterEverySave) {
         {SaveDC, 0}, {SetTextAlign, 24},  // the colour was set after the first save
         {0, 0}};
     EXPECT_EQ(Functions(p->file), want);
+    // The header gives the true size of the largest record, in words (here
+    // SetTextColor and the window records), where it announced none.
+    EXPECT_EQ(Get32(wmf, 22 + 12), 0u);
+    EXPECT_EQ(Get32(p->file, 22 + 12), 5u);
+}
+
+// libwmf sets aside room for the largest record the header announces.
+TEST(WmfPlayback, TheHeaderAnnouncesTheTrueLargestRecord) {
+    ByteList wmf = Wmf({}, {{SetBkMode, {1}}});
+    wmf[12] = 0x74;  // about 1.8 billion words
+    wmf[15] = 0x6C;
+    ASSERT_TRUE(SetWmfHeaderSizes(wmf));
+    EXPECT_EQ(Get32(wmf, 12), 4u);
+    EXPECT_EQ(Get32(wmf, 6), wmf.size() / 2);
+    ByteList cut(wmf.begin(), wmf.end() - 2);
+    EXPECT_FALSE(SetWmfHeaderSizes(cut));
 }
 
 TEST(WmfPlayback, DamagedOrFramelessFilesGiveNothing) {

@@ -57,6 +57,25 @@ using SavedState = std::array<std::optional<ByteRange>, ForgottenAtSave.size()>;
 
 }  // namespace
 
+bool SetWmfHeaderSizes(std::vector<std::uint8_t>& wmf) {
+    const std::optional<std::vector<ByteRange>> records = WmfRecords(wmf);
+    if (!records) return false;
+    const std::size_t header = WmfHeaderStart(wmf);
+    std::size_t largest = 0;
+    for (const ByteRange& r : *records) largest = std::max(largest, r.size);
+    // The size of the file after the placeable header (byte 6) and of its
+    // largest record (byte 12), both in 16-bit words, 32 bits each.
+    const std::uint64_t words = (wmf.size() - header) / 2;
+    if (words > 0xFFFFFFFFu) return false;
+    auto put32 = [&](std::size_t at, std::uint64_t v) {
+        PutU16(wmf, at, static_cast<std::uint32_t>(v & 0xFFFF));
+        PutU16(wmf, at + 2, static_cast<std::uint32_t>(v >> 16));
+    };
+    put32(header + 6, words);
+    put32(header + 12, largest / 2);
+    return true;
+}
+
 std::optional<WmfPlayback> PrepareWmfPlayback(Bytes file) {
     const std::optional<std::vector<ByteRange>> records = WmfRecords(file);
     if (!records) return std::nullopt;
@@ -129,7 +148,6 @@ std::optional<WmfPlayback> PrepareWmfPlayback(Bytes file) {
 
     // The file again: the mapping a program sets up put before the records,
     // and after every save the state libwmf would forget.
-    const std::size_t header = WmfHeaderStart(file);
     const std::size_t firstRecord = records->front().offset;
     out.file.reserve(file.size() + 64);
     out.file.insert(out.file.end(), file.begin(), file.begin() + static_cast<std::ptrdiff_t>(firstRecord));
@@ -168,16 +186,7 @@ std::optional<WmfPlayback> PrepareWmfPlayback(Bytes file) {
             saved.pop_back();
         }
     }
-    // The header's size of the file in words (a 32-bit count at byte 6), and
-    // its largest record in words (at byte 12), which the records put in must
-    // not exceed: libwmf refuses records larger than that.
-    const std::uint64_t words = (out.file.size() - header) / 2;
-    if (words > 0xFFFFFFFFu) return std::nullopt;
-    PutU16(out.file, header + 6, static_cast<std::uint32_t>(words & 0xFFFF));
-    PutU16(out.file, header + 8, static_cast<std::uint32_t>(words >> 16));
-    constexpr std::uint32_t LargestPutIn = 5;
-    if (U16(out.file, header + 12) < LargestPutIn && U16(out.file, header + 14) == 0)
-        PutU16(out.file, header + 12, LargestPutIn);
+    if (!SetWmfHeaderSizes(out.file)) return std::nullopt;
     return out;
 }
 

@@ -37,6 +37,13 @@ struct WmfPlayback {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Writes into a WMF's header the true sizes of the file and of its largest
+// record: libwmf sets aside room for the largest record the header announces,
+// so that a small file announcing gigabytes would have it take them, and it
+// refuses records larger than announced. False when the records do not hold
+// together.
+bool SetWmfHeaderSizes(std::vector<std::uint8_t>& wmf);
+
 // For a placeable WMF (the frame from its header) or a plain one that sets its
 // window. Nothing when the file has neither, its records do not hold together,
 // or the picture would be larger than the limits allow.
