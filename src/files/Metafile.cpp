@@ -134,15 +134,17 @@ std::optional<Drawing> WmfToSvg(const QByteArray& file) {
     if (played != wmf_E_None || !text) return std::nullopt;
     Drawing d{{static_cast<int>(width), static_cast<int>(height)},
               QByteArray(text, static_cast<qsizetype>(length))};
-    // Two slips of libwmf's SVG writer. It leaves a polyline's fill unset, and
-    // SVG fills what is left unset in black, though a polyline is never filled.
+    // Texts first, so that no text can hold what the repairs below look for.
+    d.svg = EscapeWmfTexts(d.svg);
+    // Two more slips of libwmf's SVG writer. It leaves a polyline's fill unset,
+    // and SVG fills what is left unset in black, though a polyline is never
+    // filled.
     d.svg.replace("<polyline ", "<polyline fill=\"none\" ");
     // It halves the opacity of every fill while the background mode is
     // transparent, though that mode only leaves the gaps of hatches, dashed
     // lines and text see-through: a fill is always opaque.
     // (libwmf writes a fill's style first in the style attribute.)
     d.svg.replace("style=\"fill-opacity:0.5;", "style=\"fill-opacity:1.0;");
-    d.svg = EscapeWmfTexts(d.svg);
     return d;
 }
 
