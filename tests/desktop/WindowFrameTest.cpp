@@ -23,6 +23,10 @@ namespace {
 
 using window::JigsawWindow;
 
+// How long the window system may take to show, frame or resize the window
+// before a test gives up on it (the waits end as soon as it has).
+constexpr int WindowSystemPatience = 60000;
+
 OuterGeometry Outer(const JigsawWindow& w) {
     return MeasureOuter(desktop::DisplayName(), static_cast<std::uint32_t>(w.winId()));
 }
@@ -32,7 +36,9 @@ std::unique_ptr<JigsawWindow> StartGame() {
     auto w = driver::OpenUnshown();
     w->CentreOnScreen();
     w->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    // A busy machine may take a while to map and frame a window: wait for the
+    // event, not a fixed time.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get(), WindowSystemPatience));
     return w;
 }
 
@@ -49,7 +55,7 @@ OuterGeometry Settled(const JigsawWindow& w) {
             const OuterGeometry o = Outer(w);
             return o.framed == desktop::WindowManagerRuns() && o.rect.size() == wanted;
         },
-        5000));
+        WindowSystemPatience));
     QTest::qWait(300);
     return Outer(w);
 }
