@@ -68,6 +68,8 @@ void JigsawWindow::ConnectMenus() {
     connect(this, &platform::Form::FrameChanged, this, [this] { layout_->LayOut(game_.PiecesPerSide()); });
 }
 
+bool JigsawWindow::StartWithPicture(const QString& file) { return loadPicture_->UsePictureFile(file); }
+
 void JigsawWindow::Answered(game::AnswerResult result) {
     switch (result) {
         case game::AnswerResult::Nothing: break;
@@ -90,7 +92,7 @@ void JigsawWindow::ShowCaptionAndMarks() {
 
 // ---- What the game asks to show ---------------------------------------------
 
-void JigsawWindow::PictureChanged() { layout_->LayOut(game_.PiecesPerSide()); }
+void JigsawWindow::PictureChanged() { layout_->LayOutNewPicture(game_.PiecesPerSide()); }
 
 void JigsawWindow::BoardChanged() {
     board_->DrawWholeBoard();
