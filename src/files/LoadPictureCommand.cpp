@@ -1,5 +1,6 @@
 #include "files/LoadPictureCommand.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
@@ -64,7 +65,12 @@ bool LoadPictureCommand::UsePictureFile(const QString& fileName) {
     picture_.Replace(OverWhite(*std::exchange(picture, std::nullopt)), fileName, stamp);
     game_.UsePicture(PictureNameFromTitle(QFileInfo(fileName).fileName().toStdString()),
                      fileName.toStdString());
+    RememberFile(fileName);
     return true;
+}
+
+void LoadPictureCommand::RememberFile(const QString& fileName) {
+    dialog_.FileName = QDir::toNativeSeparators(fileName);
 }
 
 }  // namespace files
