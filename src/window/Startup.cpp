@@ -8,17 +8,23 @@
 
 namespace window {
 
+namespace {
+// At Normal scale the window opens in the middle of the screen; at Fit Screen
+// (a picture too big for the screen) it keeps the screen's corner.
+void Place(JigsawWindow& w) {
+    if (w.Layout().NormalScale()) w.CentreOnScreen();
+}
+}  // namespace
+
 QString PrepareStart(JigsawWindow& w, const std::optional<QString>& pictureFile) {
-    w.CentreOnScreen();
+    Place(w);
     if (!pictureFile) return {};
     // The path is kept with the game and saved with it, so it must not depend
     // on the folder the program happened to be started from.
     const QFileInfo file(*pictureFile);
     if (!w.StartWithPicture(file.absoluteFilePath()))
         return QString::fromStdString(game::PictureNotOpenedText(file.fileName().toStdString()));
-    // Centred at the picture's own size; at Fit Screen the window keeps the
-    // screen's corner.
-    if (w.Layout().NormalScale()) w.CentreOnScreen();
+    Place(w);  // again, for the picture's size
     return {};
 }
 
