@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QFile>
 #include <QPixmap>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/Desktop.h"
 #include "startup/CommandLine.h"
 #include "window/JigsawWindow.h"
+#include "window/Startup.h"
 
 namespace {
 
@@ -52,9 +55,13 @@ int main(int argc, char** argv) {
     platform::QtDesktop desktop;
     game::Random random;
     window::JigsawWindow window(desktop, random);
-    window.CentreOnScreen();
+    std::optional<QString> picture;
+    if (line.picture) picture = QFile::decodeName(QByteArray::fromStdString(*line.picture));
+    const QString trouble = window::PrepareStart(window, picture);
 
     if (line.screenshot) {
+        // Nobody is there to answer a message box: the words go to standard error.
+        if (!trouble.isEmpty()) std::fprintf(stderr, "jigsaw: %s\n", trouble.toLocal8Bit().constData());
         window.show();
         QApplication::processEvents();
         const QPixmap shot = window.grab();
@@ -65,6 +72,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    window.show();
+    window::ShowStart(window, trouble);
     return QApplication::exec();
 }

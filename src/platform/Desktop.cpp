@@ -15,13 +15,22 @@ QSizeF QtDesktop::ScreenSize() const {
     return {PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height())};
 }
 
+QSizeF QtDesktop::AvailableArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return ScreenSize();
+    const QSize pixels = screen->availableSize();
+    return {PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height())};
+}
+
 QString QtDesktop::ProgramFolder() const { return QCoreApplication::applicationDirPath(); }
 
 QString QtDesktop::DataFolder() const {
     // Named as the desktop knows the program, else by its own name.
     QString name = QGuiApplication::desktopFileName();
     if (name.isEmpty()) name = QCoreApplication::applicationName();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + name;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return {};
+    return data + QLatin1Char('/') + name;
 }
 
 void QtDesktop::Chime() {

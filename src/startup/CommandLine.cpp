@@ -40,8 +40,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
     return "Usage: jigsaw [OPTION]...\n"
+           "  or:  jigsaw [OPTION]... FILE\n"
            "A jigsaw puzzle game for children: put the pieces of a picture back\n"
-           "in their places with the mouse.\n"
+           "in their places with the mouse. The game starts with its built-in\n"
+           "picture, or with the picture in FILE (a photograph, a drawing, an icon:\n"
+           "any picture File > Load Picture opens).\n"
            "\n"
            "  --screenshot FILE  start as usual, save a PNG picture of the whole window\n"
            "                     in FILE and leave (no display is needed)\n"

@@ -13,7 +13,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<std::string> screenshot;  // --screenshot FILE
-    std::optional<std::string> picture;     // a file named on its own (not used yet)
+    std::optional<std::string> picture;     // a file named on its own: the picture to start with
     // A mistake whoever reads the line can see: an option without its file name.
     std::string error;
     // The first word not understood: an unknown option, or a second picture. Before

@@ -77,6 +77,12 @@ void JigsawWindow::ConnectMenus() {
     connect(this, &platform::Form::FrameChanged, this, [this] { layout_->LayOut(game_.PiecesPerSide()); });
 }
 
+bool JigsawWindow::StartWithPicture(const QString& file) {
+    if (!loadPicture_->UsePictureFile(file)) return false;
+    loadPicture_->RememberFile(file);
+    return true;
+}
+
 void JigsawWindow::Answered(game::AnswerResult result) {
     switch (result) {
         case game::AnswerResult::Nothing: break;
@@ -99,7 +105,7 @@ void JigsawWindow::ShowCaptionAndMarks() {
 
 // ---- What the game asks to show ---------------------------------------------
 
-void JigsawWindow::PictureChanged() { layout_->LayOut(game_.PiecesPerSide()); }
+void JigsawWindow::PictureChanged() { layout_->LayOutNewPicture(game_.PiecesPerSide()); }
 
 void JigsawWindow::BoardChanged() {
     board_->DrawWholeBoard();

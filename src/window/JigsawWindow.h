@@ -46,6 +46,12 @@ public:
     const BoardView& View() const { return *board_; }
     const files::PrintCommand& Printing() const { return *print_; }
 
+    // Deals the picture in `file` (a full path) instead, as Load Picture does
+    // with a file chosen in its dialog, which then opens on it: for the
+    // picture the program is started with. False, with the game unchanged,
+    // when the file cannot be opened as a picture.
+    bool StartWithPicture(const QString& file);
+
     // The parts the player sees and clicks.
     platform::PictureBox* Board() const { return board_->Board(); }
     platform::PictureBox* FloatingPiece() const { return board_->FloatingPiece(); }

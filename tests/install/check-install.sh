@@ -2,13 +2,14 @@
 # Installs the built game the way its README tells a user to (cmake --install, into
 # a prefix, and with DESTDIR as a packager does) and checks what lands there: the
 # files, the desktop entry, the AppStream metainfo, the icons, the manual page, and
-# that the menu's command line starts the installed game.
-#   check-install.sh BUILD_DIR APP_ID VERSION
+# that the menu's command line starts the installed game, and that the installed
+# game saves and restores a game as a player who is not root.
+#   check-install.sh BUILD_DIR APP_ID VERSION SAVE_AS_PLAYER
 set -euo pipefail
-build=$1 id=$2 version=$3
+build=$1 id=$2 version=$3 helper=$4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected() { sed "s/@ID@/$id/g" "$here/installed-files.txt" | sort; }
@@ -64,4 +65,44 @@ QT_QPA_PLATFORM=offscreen "${command[@]}" --screenshot "$work/shot.png" || fail 
 [ "$(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
   fail "the installed game wrote no PNG"
 
-echo "installed tree, desktop entry, metainfo, icons, manual page and start-up: all right"
+# ---- The installed game saves in the player's data folder ----
+# The program's folder is not the player's to write, so Save and Restore use
+# $XDG_DATA_HOME/APP_ID, made on the first Save for the player alone. The game
+# is played by save_as_player: the same window and commands on the game's own
+# desktop, put beside the installed program so that it takes that folder for
+# its own. As root the player is nobody; anyone else plays as themselves, with
+# the program's folder made read-only.
+games=$prefix/games
+cp "$helper" "$games/save_as_player"
+chmod 755 "$work" "$games/save_as_player"
+player=()
+if [ "$(id -u)" = 0 ]; then
+  player=(--user "$(id -u nobody):$(id -g nobody)")
+  player_uid=$(id -u nobody)
+else
+  player_uid=$(id -u)
+fi
+chmod 555 "$games"
+home=$work/home runtime=$work/runtime
+mkdir -m 700 "$home" "$runtime"
+[ "$(id -u)" != 0 ] || chown nobody "$home" "$runtime"
+play() {
+  env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
+    "$games/save_as_player" --installed "${player[@]}" "$@"
+}
+said=$(play) || fail "the installed game's Save did not run"
+[ -z "$said" ] || fail "the installed game's Save said: $said"
+data=$home/.local/share/$id
+saved=$data/Jigsaw.cfg
+[ -f "$saved" ] || fail "no saved game in the player's data folder"
+[ "$(stat -c '%a %u' "$data")" = "700 $player_uid" ] || fail "the data folder is $(stat -c '%a %u' "$data")"
+[ "$(head -n 1 "$saved")" = "$games/Squirrel.jpg"$'\r' ] || fail "the saved game names $(head -n 1 "$saved")"
+[ "$(ls "$games" | tr '\n' ' ')" = "jigsaw save_as_player " ] || fail "the program's folder changed"
+# Another run of the game restores it: the message (none), then the game it holds.
+play --restore --print-game >"$work/restored" || fail "the installed game's Restore did not run"
+[ "$(head -c 1 "$work/restored" | od -An -tx1 | tr -d ' ')" = 0a ] ||
+  fail "the installed game's Restore said: $(head -n 1 "$work/restored")"
+tail -c +2 "$work/restored" | cmp -s - "$saved" || fail "Restore did not bring back the saved game"
+chmod 755 "$games"
+
+echo "installed tree, desktop entry, metainfo, icons, manual page, start-up, Save and Restore: all right"

@@ -9,6 +9,12 @@ QSizeF TestDesktop::ScreenSize() const {
     return platform::QtDesktop().ScreenSize();
 }
 
+QSizeF TestDesktop::AvailableArea() const {
+    if (!available.isEmpty()) return available;
+    if (!screen.isEmpty()) return screen;
+    return platform::QtDesktop().AvailableArea();
+}
+
 QString TestDesktop::ProgramFolder() const {
     if (!folder.isEmpty()) return folder;
     return platform::QtDesktop().ProgramFolder();

@@ -8,7 +8,7 @@
 namespace driver {
 
 // The desktop the test windows run on: the real screen unless a test sets
-// another size, the test program's folder unless a test sets a scratch one, a
+// another size (and all of it free for windows unless a test sets less), the test program's folder unless a test sets a scratch one, a
 // scratch data folder of its own (never the player's), the real completion
 // sound (CTest sends it to a silent or recording sound device) counted, and a
 // count of the program's ends instead of an exit (a test goes on after the
@@ -16,12 +16,14 @@ namespace driver {
 class TestDesktop final : public platform::Desktop {
 public:
     QSizeF ScreenSize() const override;
+    QSizeF AvailableArea() const override;
     QString ProgramFolder() const override;
     QString DataFolder() const override;
     void Chime() override;
     void EndProgram() override { ++ends; }
 
-    QSizeF screen;   // twips; empty for the real screen
+    QSizeF screen;     // twips; empty for the real screen
+    QSizeF available;  // twips; empty for all of `screen`, or the real screen's available area
     QString folder;      // empty for the test program's own folder
     QString dataFolder;  // empty for a scratch folder of the test program's
     int chimes = 0;

@@ -89,13 +89,17 @@ TEST_F(MenuBarWidth, TheMinimumIsNoWiderThanTheBarNeeds) {
 }
 
 TEST_F(MenuBarWidth, FitScreenAndBackKeepEveryTitle) {
-    // So tall and narrow that Fit Screen shrinks it to a sliver.
+    // So tall and narrow that Fit Screen shrinks it to a sliver; far too tall
+    // for the screen, it opens at Fit Screen by itself.
     Load(*w, WritePicture(dir, {40, 1500}));
-    ExpectEveryTitleShown(*w, "Normal");
-    driver::Choose(w->Menu().fitScreen);
+    ASSERT_FALSE(w->Layout().NormalScale());
     ASSERT_LT(w->Layout().ScaleFactor(), 0.5f);
     ExpectEveryTitleShown(*w, "Fit Screen");
     EXPECT_EQ(w->Width(), std::max(w->MenuBarWidth(), 4500.0f));
     driver::Choose(w->Menu().normalScale);
-    ExpectEveryTitleShown(*w, "Normal again");
+    ExpectEveryTitleShown(*w, "Normal");
+    driver::Choose(w->Menu().fitScreen);
+    ASSERT_LT(w->Layout().ScaleFactor(), 0.5f);
+    ExpectEveryTitleShown(*w, "Fit Screen again");
+    EXPECT_EQ(w->Width(), std::max(w->MenuBarWidth(), 4500.0f));
 }

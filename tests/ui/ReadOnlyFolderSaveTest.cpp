@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <pwd.h>
@@ -12,10 +13,13 @@
 #include "support/TestDesktop.h"
 #include "support/Driver.h"
 
-// Saving where the player may write the saved game but not its folder, so that
-// no new file can be made beside it. Root may write anywhere, so these Saves
-// run in a helper that becomes an ordinary user first when the tests run as
-// root (as they do in CI), and as the tests' own user otherwise.
+// Saving and restoring where the player may not write the program's folder:
+// where the player's own saved game lies there, it is written in place (no new
+// file can be made beside it); where none does, as for an installed game, the
+// saved game lives in the player's own data folder instead. Root may write
+// anywhere, so these commands run in a helper that becomes an ordinary user
+// first when the tests run as root (as they do in CI), and as the tests' own
+// user otherwise.
 namespace {
 
 const QString SaveFailed = QStringLiteral("Error in Saving Information.");
@@ -62,8 +66,21 @@ protected:
         SetMode(runtime, 0700);
         const Player player = ThePlayer();
         ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), player.uid, player.gid), 0);
+        // The player's home, where the data folder is made on the first Save
+        // that needs it, and a folder where the player may make nothing.
+        const QString home = helperFolder.filePath(QStringLiteral("home"));
+        ASSERT_TRUE(QDir().mkdir(home));
+        SetMode(home, 0700);
+        ASSERT_EQ(::chown(QFile::encodeName(home).constData(), player.uid, player.gid), 0);
+        dataFolder = home + QStringLiteral("/.local/share/" JIGSAW_APP_ID);
+        blocked = helperFolder.filePath(QStringLiteral("blocked"));
+        ASSERT_TRUE(QDir().mkdir(blocked));
+        SetMode(blocked, 0555);
     }
-    void TearDown() override { SetMode(folder.path(), 0700); }  // so that it can go
+    void TearDown() override {  // so that they can go
+        SetMode(folder.path(), 0700);
+        SetMode(blocked, 0700);
+    }
 
     QString Cfg() const { return folder.filePath(QStringLiteral("Jigsaw.cfg")); }
     QByteArray ReadCfg() const {
@@ -86,12 +103,24 @@ protected:
     }
 
     // Runs a game as the player in the folder and chooses Save; gives the text
-    // of the message that came up (empty when none).
-    QString Save(long long fileSizeLimit = -1) {
-        const Player player = ThePlayer();
+    // of the message that came up (empty when none). The player's data folder
+    // is `dataFolder`, or, with `noDataFolder`, one that cannot be made.
+    QString Save(long long fileSizeLimit = -1, bool noDataFolder = false) {
         QStringList args{folder.path()};
-        if (geteuid() == 0) args << "--user" << QStringLiteral("%1:%2").arg(player.uid).arg(player.gid);
+        args << "--data-folder" << (noDataFolder ? blocked + QStringLiteral("/data") : dataFolder);
         if (fileSizeLimit >= 0) args << "--file-size-limit" << QString::number(fileSizeLimit);
+        return RunAsPlayer(args);
+    }
+
+    // The same, choosing Restore: the message, then a line end and the game as
+    // it stands afterwards, as a saved-game file would hold it.
+    QString Restore() {
+        return RunAsPlayer({folder.path(), "--data-folder", dataFolder, "--restore", "--print-game"});
+    }
+
+    QString RunAsPlayer(QStringList args) {
+        const Player player = ThePlayer();
+        if (geteuid() == 0) args << "--user" << QStringLiteral("%1:%2").arg(player.uid).arg(player.gid);
         QProcess run;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), helperFolder.path());
@@ -106,7 +135,7 @@ protected:
     }
 
     QTemporaryDir folder, helperFolder;
-    QString helper, runtime;
+    QString helper, runtime, dataFolder, blocked;
 };
 
 }  // namespace
@@ -146,6 +175,7 @@ TEST_F(SaveAsPlayer, AWritableFolderStillGetsAFileReplacedInOneStep) {
     EXPECT_EQ(FilesInFolder(), QStringList{"Jigsaw.cfg"});
 }
 
+// Neither the program's folder nor a data folder the player may make.
 TEST_F(SaveAsPlayer, WhatCannotBeWrittenIsReportedAndLeftAlone) {
     struct Case {
         const char* what;
@@ -157,7 +187,7 @@ TEST_F(SaveAsPlayer, WhatCannotBeWrittenIsReportedAndLeftAlone) {
         if (c.fileThere) WriteCfg(EarlierGame(), c.fileMode);
         SetMode(folder.path(), 0555);
 
-        EXPECT_EQ(Save(), SaveFailed) << c.what;
+        EXPECT_EQ(Save(-1, true), SaveFailed) << c.what;
 
         EXPECT_EQ(QFile::exists(Cfg()), c.fileThere) << c.what;
         if (c.fileThere) {
@@ -208,4 +238,61 @@ TEST_F(SaveAsPlayer, TheTestsOwnUserSavesInAReadOnlyFolder) {
     EXPECT_EQ(Inode(Cfg()) == before, geteuid() != 0);
     w.reset();
     driver::Desktop().folder = QString(QString());
+}
+
+// Save and Restore, each in a game of its own, look in the same place: beside
+// the program where the player may write there or may write the saved game
+// lying there, else in the player's data folder, made on the first Save for the
+// player alone. The other place is left as it was.
+TEST_F(SaveAsPlayer, SaveAndRestoreAgreeOnThePlace) {
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        bool fileThere;
+        mode_t fileMode;
+        bool inDataFolder;
+    };
+    const Case cases[] = {
+        {"a folder the player may write", 0777, false, 0, false},
+        {"the player's own saved game in a read-only folder", 0555, true, 0666, false},
+        {"a read-only folder, as for an installed game", 0555, false, 0, true},
+        {"a read-only folder with a saved game the player may not write", 0555, true, 0444, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetMode(folder.path(), 0700);
+        QFile::remove(Cfg());
+        QDir(dataFolder).removeRecursively();
+        if (c.fileThere) WriteCfg(EarlierGame(), c.fileMode);
+        SetMode(folder.path(), c.folderMode);
+        const QStringList before = FilesInFolder();
+
+        EXPECT_EQ(Save().toStdString(), "");
+
+        const QString savedFile = c.inDataFolder ? dataFolder + QStringLiteral("/Jigsaw.cfg") : Cfg();
+        QFile f(savedFile);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << savedFile.toStdString();
+        const QByteArray saved = f.readAll();
+        // The picture's path stays the program's folder's Squirrel.jpg, wherever the file lies.
+        EXPECT_TRUE(saved.startsWith(StartOfNewGame())) << saved.left(200).toStdString();
+        if (c.inDataFolder) {
+            EXPECT_EQ(FilesInFolder(), before);
+            if (c.fileThere) {
+                EXPECT_EQ(ReadCfg().toStdString(), EarlierGame());
+            }
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(dataFolder).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0700u);
+            EXPECT_EQ(st.st_uid, ThePlayer().uid);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(dataFolder)) << "no data folder is made";
+            EXPECT_EQ(FilesInFolder(), QStringList{"Jigsaw.cfg"});
+        }
+
+        // Another game restores it (its own deal differs), and changes no file.
+        EXPECT_EQ(Restore(), QStringLiteral("\n") + QString::fromLatin1(saved));
+        QFile again(savedFile);
+        ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+        EXPECT_EQ(again.readAll(), saved);
+    }
 }

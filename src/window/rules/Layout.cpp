@@ -42,4 +42,10 @@ LayoutResult ComputeLayout(const LayoutInput& in) {
     return out;
 }
 
+bool FitsAtNormalScale(LayoutInput in, Single availableWidth, Single availableHeight) {
+    in.normalScale = true;
+    const LayoutResult normal = ComputeLayout(in);
+    return normal.windowWidth <= availableWidth && normal.windowHeight <= availableHeight;
+}
+
 }  // namespace window

@@ -50,4 +50,10 @@ Single FitScreenScale(Single pictureWidth, Single pictureHeight, Single screenWi
 
 LayoutResult ComputeLayout(const LayoutInput& in);
 
+// Whether the window at Normal scale, frame included, fits in the part of the
+// screen a window may take (`availableWidth` x `availableHeight`, twips). A
+// picture put in play at Normal scale whose window would not fit is shown at
+// Fit Screen instead, so that no piece lies out of reach.
+bool FitsAtNormalScale(LayoutInput in, Single availableWidth, Single availableHeight);
+
 }  // namespace window
