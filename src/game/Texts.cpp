@@ -20,4 +20,8 @@ std::string CellDescription(int row, int column, bool home) {
     return "Row " + PlainText(row) + ", column " + PlainText(column) + (home ? ": in place" : ": out of place");
 }
 
+std::string PictureNotOpenedText(const std::string& fileName) {
+    return "Sorry, the picture \"" + fileName + "\" could not be opened.";
+}
+
 }  // namespace game

@@ -30,6 +30,11 @@ inline const std::string NoAnswer = "No";
 // (or ": out of place"), rows and columns counted from 1.
 std::string CellDescription(int row, int column, bool home);
 
+// When the picture the program was started with (`jigsaw FILE`) cannot be
+// opened: the game starts with its built-in picture and says so, naming the
+// file without its folder.
+std::string PictureNotOpenedText(const std::string& fileName);
+
 // The caption of the program's message boxes and its name in a print queue.
 inline const std::string ProgramTitle = "Jigsaw";
 
