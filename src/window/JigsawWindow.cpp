@@ -130,6 +130,9 @@ void JigsawWindow::StatusChanged() {
         case game::Backdrop::SamePicture: SetBackColor(QColor(0, 0, 255)); break;
     }
     status_->ShowStatus();
+    // Every move, undo and redo changes the progress line: the menu items that
+    // take moves back and make them again follow the history here.
+    menus_->ShowHistory(game_);
 }
 
 void JigsawWindow::SettingsChanged() { ShowCaptionAndMarks(); }

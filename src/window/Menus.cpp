@@ -83,6 +83,10 @@ void Menus::ShowMarks(const game::Game& game, bool normal) {
     dragMode->SetChecked(game.Mode() == game::PlayMode::Drag);
     swapMode->SetChecked(game.Mode() == game::PlayMode::Swap);
     showCount->SetChecked(game.ShowsCount());
+    ShowHistory(game);
+}
+
+void Menus::ShowHistory(const game::Game& game) {
     undo->SetEnabled(game.CanUndo());
     redo->SetEnabled(game.CanRedo());
 }

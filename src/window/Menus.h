@@ -55,6 +55,8 @@ public:
     // Every mark, and which items can be chosen, as the game and the scale
     // stand now.
     void ShowMarks(const game::Game& game, bool normalScale);
+    // Undo and Redo greyed out when there is nothing to take back or to make again.
+    void ShowHistory(const game::Game& game);
 };
 
 }  // namespace window
