@@ -9,9 +9,10 @@ namespace window {
 class BoardView;
 
 // The board as screen readers and other assistive technology see it, through
-// Qt's accessibility interface: a table of SOS x SOS cells, each named by its
-// row and column and whether its piece is home ("Row 2, column 3: in place"),
-// the keyboard's cursor cell the focused one while the board has the keyboard.
+// Qt's accessibility interface: a table with a row and a column for each piece
+// along a side, each cell named by its row and column and whether its piece is
+// home ("Row 2, column 3: in place"), the keyboard's cursor cell the focused
+// one while the board has the keyboard.
 
 // The board of `view` answers as such a table from now on.
 void MakeAccessible(const BoardView& view);

@@ -33,15 +33,15 @@ QColor BlockColour(int piece) {
     return QColor::fromHsv((piece * 37) % 360, 255, 120 + (piece % 4) * 40);
 }
 
-// A picture of SOS x SOS blocks, each its own colour, so that every piece can
-// be told by its colour on the board.
-QImage Blocks(int width, int height, int sos) {
+// A picture cut into as many blocks as pieces, each its own colour, so that
+// every piece can be told by its colour on the board.
+QImage Blocks(int width, int height, int piecesPerSide) {
     QImage image(width, height, QImage::Format_RGB32);
     QPainter p(&image);
-    for (int r = 0; r < sos; ++r)
-        for (int c = 0; c < sos; ++c)
-            p.fillRect(c * width / sos, r * height / sos, width / sos, height / sos,
-                       BlockColour(c + sos * r + 1));
+    for (int r = 0; r < piecesPerSide; ++r)
+        for (int c = 0; c < piecesPerSide; ++c)
+            p.fillRect(c * width / piecesPerSide, r * height / piecesPerSide, width / piecesPerSide,
+                       height / piecesPerSide, BlockColour(c + piecesPerSide * r + 1));
     return image;
 }
 
@@ -62,14 +62,14 @@ void Load(window::JigsawWindow& w, const QString& path) {
 // Everything a load may change.
 struct Snapshot {
     explicit Snapshot(const window::JigsawWindow& w)
-        : name(w.Game().PictureName()), path(w.Game().PicturePath()), board(w.Game().Pieces().PieceInCell()), sos(w.Game().PiecesPerSide()),
-          caption(w.Caption()), status(w.ProgressLine()->Panels(1).Text),
+        : name(w.Game().PictureName()), path(w.Game().PicturePath()), board(w.Game().Pieces().PieceInCell()),
+          piecesPerSide(w.Game().PiecesPerSide()), caption(w.Caption()), status(w.ProgressLine()->Panels(1).Text),
           picture(w.Picture().Image()), boardImage(driver::BoardImage(w)),
           colour(w.BackColor()), boardWidth(w.Board()->Width()), selection(w.Game().HasSelection()) {}
     bool operator==(const Snapshot&) const = default;
     std::string name, path;
     std::vector<game::Integer> board;
-    game::Integer sos;
+    game::Integer piecesPerSide;
     QString caption, status;
     QImage picture, boardImage;
     QColor colour;
