@@ -1,5 +1,6 @@
 #include "desktop/PrivateDisplay.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -71,6 +72,42 @@ xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t
         std::memcpy(&named, xcb_get_property_value(reply), 4);
     std::free(reply);
     return named;
+}
+
+// Whether the window manager frames a window mapped now: a small window is
+// mapped until the window manager has put it in a frame of its own and shown
+// it. Openbox names itself on the root window before it has finished starting,
+// and a window mapped in that moment can be left unmanaged, never shown; the
+// tests' windows come only once this has worked. A request that is lost is
+// made again.
+bool FramesANewWindow(xcb_connection_t* c, xcb_window_t root, Clock::time_point deadline) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t probe = xcb_generate_id(c);
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 16, 16, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    bool framed = false, reparented = false;
+    while (!framed && MillisecondsLeft(deadline) > 0) {
+        xcb_unmap_window(c, probe);
+        xcb_map_window(c, probe);
+        xcb_flush(c);
+        const auto retry = std::min(deadline, Clock::now() + std::chrono::seconds(2));
+        while (!framed && MillisecondsLeft(retry) > 0) {
+            pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
+            poll(&p, 1, std::min(MillisecondsLeft(retry), 100));
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+                const uint8_t type = event->response_type & 0x7f;
+                if (type == XCB_REPARENT_NOTIFY)
+                    reparented = reinterpret_cast<xcb_reparent_notify_event_t*>(event)->parent != root;
+                else if (type == XCB_MAP_NOTIFY && reparented)
+                    framed = true;
+                std::free(event);
+            }
+        }
+    }
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return framed;
 }
 
 }  // namespace
@@ -156,6 +193,10 @@ bool PrivateDisplay::StartWindowManager(std::string& error) {
         }
         poll(&p, 1, std::min(MillisecondsLeft(deadline), 100));
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) std::free(event);
+    }
+    if (running && !FramesANewWindow(c, root, deadline)) {
+        error = "openbox took the screen but framed no window";
+        running = false;
     }
     xcb_disconnect(c);
     return running;
