@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 #include <QWindow>
@@ -18,6 +20,14 @@
 #include "platform/StatusBar.h"
 
 namespace driver {
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
 
 std::unique_ptr<window::JigsawWindow> OpenUnshown(game::RandomSource* random) {
     static game::Random deals;

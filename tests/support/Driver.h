@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QMimeData>
 #include <QPointF>
@@ -12,10 +13,15 @@
 #include "support/TestDesktop.h"
 #include "window/JigsawWindow.h"
 
+class QTemporaryDir;
+
 // Drives the real window the way a player does: mouse events go through the
 // window system layer to whatever widget lies under the pointer (with the
 // implicit grab of a held button), and menu commands are chosen from the menus.
 namespace driver {
+
+// Writes `bytes` as the file `name` in `dir`; gives its whole path.
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 
 // A fresh game window on the test desktop, shown on the offscreen screen. Its
 // deals come from `random` (which must outlive it), or from a random source of

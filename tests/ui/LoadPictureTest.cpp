@@ -19,15 +19,9 @@
 
 using driver::OpenGame;
 
-namespace {
+using driver::WriteFile;
 
-QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-}
+namespace {
 
 QColor BlockColour(int piece) {
     return QColor::fromHsv((piece * 37) % 360, 255, 120 + (piece % 4) * 40);
@@ -130,7 +124,7 @@ TEST(LoadPicture, TransparentPartsOfIconsAndCursorsShowWhite) {
         SCOPED_TRACE(type == 1 ? "icon" : "cursor");
         QTemporaryDir dir;
         auto w = OpenGame();
-        Load(*w, Write(dir, type == 1 ? "Smile.ico" : "Arrow.cur", fixtures::IconOrCursor(type)));
+        Load(*w, WriteFile(dir, type == 1 ? "Smile.ico" : "Arrow.cur", fixtures::IconOrCursor(type)));
         ASSERT_EQ(w->Picture().Image().size(), QSize(4, 4));
         driver::Choose(w->Menu().unscrambled);
         const QImage board = driver::BoardImage(*w);
@@ -146,10 +140,10 @@ TEST(LoadPicture, CancelOrAFileThatIsNoPictureChangesNothing) {
     QTemporaryDir dir;
     const QByteArray jpeg = fixtures::WrittenByQt("jpg", 64, 64);
     const std::vector<std::pair<const char*, QString>> files = {
-        {"not a picture", Write(dir, "letter.jpg", "Dear Grandma, thank you for the puzzle.")},
-        {"cut short", Write(dir, "cut.jpg", jpeg.left(jpeg.size() / 3))},
-        {"damaged drawing", Write(dir, "broken.wmf", fixtures::PlaceableWmf().left(30))},
-        {"far too large", Write(dir, "bomb.bmp", fixtures::BitmapHeaderOnly(20000, 20000))},
+        {"not a picture", WriteFile(dir, "letter.jpg", "Dear Grandma, thank you for the puzzle.")},
+        {"cut short", WriteFile(dir, "cut.jpg", jpeg.left(jpeg.size() / 3))},
+        {"damaged drawing", WriteFile(dir, "broken.wmf", fixtures::PlaceableWmf().left(30))},
+        {"far too large", WriteFile(dir, "bomb.bmp", fixtures::BitmapHeaderOnly(20000, 20000))},
     };
     auto w = OpenGame();
     const Snapshot before(*w);
@@ -262,7 +256,7 @@ TEST(LoadPicture, LargePhotographAtTwelveByTwelve) {
     QTemporaryDir dir;
     auto w = OpenGame();
     driver::Choose(w->Menu().piecesPerSide[12]);
-    Load(*w, Write(dir, "Camera.jpg", fixtures::WrittenByQt("jpg", 6000, 4000)));
+    Load(*w, WriteFile(dir, "Camera.jpg", fixtures::WrittenByQt("jpg", 6000, 4000)));
     EXPECT_EQ(w->Game().PictureName(), "Camera");
     EXPECT_EQ(w->Picture().Image().size(), QSize(6000, 4000));
     EXPECT_EQ(w->Game().Pieces().CellCount(), 144);
@@ -283,10 +277,10 @@ TEST(LoadPicture, ADamagedPictureChangesNothing) {
         // Each in a folder of its own, under its usual name.
         const QString folder = QString::number(n++);
         ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
-        Load(*w, Write(dir, folder + QLatin1Char('/') + d.name, d.bytes));
+        Load(*w, WriteFile(dir, folder + QLatin1Char('/') + d.name, d.bytes));
         EXPECT_TRUE(Snapshot(*w) == before);
     }
     const fixtures::Damaged last = fixtures::DamagedPictures().back();
-    Load(*w, Write(dir, QStringLiteral("whole-") + last.name, last.whole));
+    Load(*w, WriteFile(dir, QStringLiteral("whole-") + last.name, last.whole));
     EXPECT_EQ(w->Game().PictureName(), "whole-drawing");
 }

@@ -19,15 +19,9 @@ using driver::FilesData;
 using driver::GameSnapshot;
 using driver::OpenGame;
 
-namespace {
+using driver::WriteFile;
 
-QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-}
+namespace {
 
 // The source picture Load Picture makes of a file: decoded, over white.
 QImage AsLoaded(const QString& path) {
@@ -55,7 +49,7 @@ TEST(PictureDrop, AFileOfEveryKindBecomesTheNextPuzzle) {
     driver::Choose(w->Menu().piecesPerSide[4]);
     for (const fixtures::Named& kind : fixtures::EveryKind()) {
         SCOPED_TRACE(kind.name.toStdString());
-        const QString path = Write(dir, kind.name, kind.bytes);
+        const QString path = WriteFile(dir, kind.name, kind.bytes);
         const driver::DropAnswer answer = DropOnWindow(*w, *FilesData({path}));
         EXPECT_TRUE(answer.cursor);
         EXPECT_TRUE(answer.dropped);
@@ -76,7 +70,7 @@ TEST(PictureDrop, AFileOfEveryKindBecomesTheNextPuzzle) {
 // another leaves both in the same state, but for the deal.
 TEST(PictureDrop, DoesWhatLoadPictureDoesWithTheFile) {
     QTemporaryDir dir;
-    const QString path = Write(dir, "my.holiday.png", fixtures::WrittenByQt("png", 500, 120));
+    const QString path = WriteFile(dir, "my.holiday.png", fixtures::WrittenByQt("png", 500, 120));
     auto dropped = OpenGame();
     auto loaded = OpenGame();
     for (auto* w : {dropped.get(), loaded.get()}) {
@@ -109,10 +103,10 @@ TEST(PictureDrop, DoesWhatLoadPictureDoesWithTheFile) {
 // cursor; nothing else changes anything, and nothing is fetched from the web.
 TEST(PictureDrop, WhatIsNoPictureFileIsRefused) {
     QTemporaryDir dir;
-    const QString letter = Write(dir, "letter.jpg", "Dear Grandma, thank you for the puzzle.");
-    const QString notes = Write(dir, "notes.txt", "A list of things to pack.");
+    const QString letter = WriteFile(dir, "letter.jpg", "Dear Grandma, thank you for the puzzle.");
+    const QString notes = WriteFile(dir, "notes.txt", "A list of things to pack.");
     QDir(dir.path()).mkdir("Holiday pictures");
-    Write(dir, "Holiday pictures/beach.png", fixtures::WrittenByQt("png"));
+    WriteFile(dir, "Holiday pictures/beach.png", fixtures::WrittenByQt("png"));
     const QString folder = dir.filePath("Holiday pictures");
     const QString png = dir.filePath("Holiday pictures/beach.png");
 
@@ -159,9 +153,9 @@ TEST(PictureDrop, ADamagedPictureChangesNothing) {
     QTemporaryDir dir;
     const QByteArray jpeg = fixtures::WrittenByQt("jpg", 64, 64);
     const std::vector<std::pair<const char*, QString>> files = {
-        {"cut short", Write(dir, "cut.jpg", jpeg.left(jpeg.size() / 3))},
-        {"far too large", Write(dir, "bomb.bmp", fixtures::BitmapHeaderOnly(20000, 20000))},
-        {"a huge drawing", Write(dir, "huge.wmf", fixtures::HugePlaceableWmf())},
+        {"cut short", WriteFile(dir, "cut.jpg", jpeg.left(jpeg.size() / 3))},
+        {"far too large", WriteFile(dir, "bomb.bmp", fixtures::BitmapHeaderOnly(20000, 20000))},
+        {"a huge drawing", WriteFile(dir, "huge.wmf", fixtures::HugePlaceableWmf())},
     };
     auto w = OpenGame();
     const GameSnapshot before(*w);
@@ -174,12 +168,12 @@ TEST(PictureDrop, ADamagedPictureChangesNothing) {
 
 TEST(PictureDrop, OfSeveralFilesTheFirstPictureCounts) {
     QTemporaryDir dir;
-    const QString notes = Write(dir, "notes.txt", "A list of things to pack.");
+    const QString notes = WriteFile(dir, "notes.txt", "A list of things to pack.");
     const QByteArray jpeg = fixtures::WrittenByQt("jpg", 64, 64);
-    const QString damaged = Write(dir, "damaged.jpg", jpeg.left(jpeg.size() / 3));
+    const QString damaged = WriteFile(dir, "damaged.jpg", jpeg.left(jpeg.size() / 3));
     QDir(dir.path()).mkdir("folder");
-    const QString first = Write(dir, "first.gif", fixtures::TwoFrameGif());
-    const QString second = Write(dir, "second.png", fixtures::WrittenByQt("png"));
+    const QString first = WriteFile(dir, "first.gif", fixtures::TwoFrameGif());
+    const QString second = WriteFile(dir, "second.png", fixtures::WrittenByQt("png"));
 
     auto w = OpenGame();
     EXPECT_TRUE(DropOnWindow(*w, *FilesData({notes, dir.filePath("folder"), damaged, first, second})).dropped);
@@ -192,7 +186,7 @@ TEST(PictureDrop, OfSeveralFilesTheFirstPictureCounts) {
 // delete the file once it is dropped.
 TEST(PictureDrop, NeverMovesTheFile) {
     QTemporaryDir dir;
-    const QString path = Write(dir, "beach.png", fixtures::WrittenByQt("png"));
+    const QString path = WriteFile(dir, "beach.png", fixtures::WrittenByQt("png"));
     auto w = OpenGame();
     const GameSnapshot before(*w);
     const driver::DropAnswer moveOnly = DropOnWindow(*w, *FilesData({path}), Qt::MoveAction);
@@ -209,7 +203,7 @@ TEST(PictureDrop, NeverMovesTheFile) {
 // mid-move, and while a dialog or a message is up.
 TEST(PictureDrop, OnAFinishedBoardDuringADragAndWhileADialogIsUp) {
     QTemporaryDir dir;
-    const QString path = Write(dir, "beach.png", fixtures::WrittenByQt("png", 90, 60));
+    const QString path = WriteFile(dir, "beach.png", fixtures::WrittenByQt("png", 90, 60));
     auto w = OpenGame();
 
     driver::SetBoard(*w, {1, 2, 3, 4, 5, 6, 7, 8, 9});
@@ -221,7 +215,7 @@ TEST(PictureDrop, OnAFinishedBoardDuringADragAndWhileADialogIsUp) {
     EXPECT_GT(w->Game().OutOfPlace(), 0);
 
     driver::SetBoard(*w, {2, 1, 3, 4, 5, 6, 7, 8, 9});
-    const QString other = Write(dir, "other.png", fixtures::WrittenByQt("png", 60, 90));
+    const QString other = WriteFile(dir, "other.png", fixtures::WrittenByQt("png", 60, 90));
     driver::Press(*w, w->Board(), driver::CellCentre(*w, 1));
     driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 2));
     ASSERT_TRUE(w->Game().CarryingPiece());

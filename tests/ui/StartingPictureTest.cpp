@@ -19,15 +19,9 @@
 // `jigsaw FILE`: the game starts with the picture given to it, through the
 // start-up path the program itself takes (PrepareStart before the window is
 // shown, ShowStart to show it).
-namespace {
+using driver::WriteFile;
 
-QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-}
+namespace {
 
 // Shows the window as the program does, answering any message box that comes
 // up; gives its text (empty when none came) and whether the window was
@@ -72,7 +66,7 @@ TEST(StartingPicture, EveryKindOfPictureStartsTheGameCutThreeByThree) {
     QTemporaryDir dir;
     for (const fixtures::Named& kind : fixtures::EveryKind()) {
         SCOPED_TRACE(kind.name.toStdString());
-        const QString path = Write(dir, kind.name, kind.bytes);
+        const QString path = WriteFile(dir, kind.name, kind.bytes);
         auto w = driver::OpenUnshown();
 
         EXPECT_EQ(window::PrepareStart(*w, path), QString());
@@ -97,7 +91,7 @@ TEST(StartingPicture, EveryKindOfPictureStartsTheGameCutThreeByThree) {
 TEST(StartingPicture, TheOpenDialogStartsOnTheFileAndARelativeNameIsKeptWhole) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("holiday")));
-    const QString path = Write(dir, QStringLiteral("holiday/beach.png"), fixtures::WrittenByQt("png", 90, 60));
+    const QString path = WriteFile(dir, QStringLiteral("holiday/beach.png"), fixtures::WrittenByQt("png", 90, 60));
     // Started from the picture's own folder's parent, with a name relative to it.
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
@@ -119,7 +113,7 @@ TEST(StartingPicture, APictureTooBigForTheScreenStartsAtFitScreen) {
     QTemporaryDir dir;
     const QSize free = QGuiApplication::primaryScreen()->availableSize();
     const QString path =
-        Write(dir, QStringLiteral("mountain.png"), fixtures::WrittenByQt("png", free.width() * 2, free.height()));
+        WriteFile(dir, QStringLiteral("mountain.png"), fixtures::WrittenByQt("png", free.width() * 2, free.height()));
     auto w = driver::OpenUnshown();
     EXPECT_EQ(window::PrepareStart(*w, path), QString());
     ShowAsTheProgramDoes(*w, QString());
@@ -138,9 +132,9 @@ TEST(StartingPicture, AFileThatCannotBeOpenedStartsTheSquirrelAndSaysSo) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Photos.jpg")));
     const std::vector<std::pair<const char*, QString>> files = {
         {"no such file", dir.filePath(QStringLiteral("missing.jpg"))},
-        {"not a picture", Write(dir, QStringLiteral("letter.jpg"), "Dear Grandma, thank you for the puzzle.")},
-        {"cut short", Write(dir, QStringLiteral("cut.jpg"), jpeg.left(jpeg.size() / 2))},
-        {"empty", Write(dir, QStringLiteral("empty.png"), QByteArray())},
+        {"not a picture", WriteFile(dir, QStringLiteral("letter.jpg"), "Dear Grandma, thank you for the puzzle.")},
+        {"cut short", WriteFile(dir, QStringLiteral("cut.jpg"), jpeg.left(jpeg.size() / 2))},
+        {"empty", WriteFile(dir, QStringLiteral("empty.png"), QByteArray())},
         {"a folder", dir.filePath(QStringLiteral("Photos.jpg"))},
     };
     for (const auto& [what, path] : files) {
