@@ -21,6 +21,7 @@ void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << ", " << p.y();
 
 namespace {
 
+using driver::WritePlainPicture;
 using window::JigsawWindow;
 
 // How long the window system may take to show, frame or resize the window
@@ -72,14 +73,6 @@ void ExpectLaidOut(const JigsawWindow& w, const OuterGeometry& o, const std::str
     EXPECT_EQ(w.frameGeometry(), o.rect) << when;
 }
 
-QString WritePicture(const QTemporaryDir& dir, int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(qRgb(40, 160, 90));
-    const QString path = dir.filePath(QStringLiteral("%1x%2.png").arg(width).arg(height));
-    EXPECT_TRUE(image.save(path, "PNG"));
-    return path;
-}
-
 }  // namespace
 
 TEST(WindowFrame, AtStartUpTheOuterSizeIsTheLaidOutOne) {
@@ -117,7 +110,7 @@ TEST(WindowFrame, NarrowPicturesKeepEveryMenuTitleOnTheBar) {
     };
     for (const Picture p : {Picture{240, 180}, Picture{1, 1}, Picture{400, 274}}) {
         const std::string what = std::to_string(p.width) + " x " + std::to_string(p.height);
-        driver::PickInDialog(WritePicture(dir, p.width, p.height));
+        driver::PickInDialog(WritePlainPicture(dir, p.width, p.height));
         driver::Choose(w->Menu().loadPicture);
         ASSERT_EQ(w->Game().PictureName(), std::to_string(p.width) + "x" + std::to_string(p.height)) << what;
         const OuterGeometry o = Settled(*w);

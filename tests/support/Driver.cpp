@@ -29,6 +29,19 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
+QString WritePlainPicture(const QTemporaryDir& dir, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(40, 160, 90));
+    const QString path = dir.filePath(QStringLiteral("%1x%2.png").arg(width).arg(height));
+    EXPECT_TRUE(image.save(path, "PNG"));
+    return path;
+}
+
+bool Alike(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
+           std::abs(a.blue() - b.blue()) <= 6;
+}
+
 std::unique_ptr<window::JigsawWindow> OpenUnshown(game::RandomSource* random) {
     static game::Random deals;
     return std::make_unique<window::JigsawWindow>(Desktop(), random ? *random : deals);

@@ -22,6 +22,13 @@ namespace driver {
 
 // Writes `bytes` as the file `name` in `dir`; gives its whole path.
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
+// Writes a PNG of one colour, `width` x `height` pixels, named by its size, in
+// `dir`; gives its whole path.
+QString WritePlainPicture(const QTemporaryDir& dir, int width, int height);
+
+// Two colours are alike when every channel is within a few steps (the same
+// piece painted at a different sub-pixel offset).
+bool Alike(const QColor& a, const QColor& b);
 
 // A fresh game window on the test desktop, shown on the offscreen screen. Its
 // deals come from `random` (which must outlive it), or from a random source of

@@ -8,6 +8,8 @@
 #include "support/TestDesktop.h"
 #include "window/rules/Layout.h"
 
+using driver::WritePlainPicture;
+
 // A picture whose window would not fit on the screen at Normal scale: loaded or
 // restored, it comes up at Fit Screen, exactly as if the player had chosen it.
 namespace {
@@ -16,14 +18,6 @@ namespace {
 // 1024 x 736 pixels. At Normal scale a picture h pixels high makes a window
 // h + 4 + 106.67 pixels high (its box's frame, then the margins).
 constexpr float ScreenWidth = 15360, ScreenHeight = 11520, FreeHeight = 11040;
-
-QString WritePicture(const QTemporaryDir& dir, int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(qRgb(40, 160, 90));
-    const QString path = dir.filePath(QStringLiteral("%1x%2.png").arg(width).arg(height));
-    EXPECT_TRUE(image.save(path, "PNG"));
-    return path;
-}
 
 void Load(window::JigsawWindow& w, const QString& path) {
     driver::PickInDialog(path);
@@ -106,7 +100,7 @@ TEST_F(BigPicture, LoadedOrRestoredItComesUpAtFitScreenAndNormalStillGivesItsOwn
         SCOPED_TRACE(c.what);
         w = driver::OpenGame();
         w->Move(1500, 1200);
-        const QString path = WritePicture(dir, c.width, c.height);
+        const QString path = WritePlainPicture(dir, c.width, c.height);
         if (c.restored) Restore(*w, dir, path);
         else Load(*w, path);
         ASSERT_EQ(w->Picture().Image().size(), QSize(c.width, c.height));
@@ -133,7 +127,7 @@ TEST_F(BigPicture, APictureThatFitsKeepsNormal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = WritePicture(dir, c.width, c.height);
+        const QString path = WritePlainPicture(dir, c.width, c.height);
         if (c.restored) Restore(*w, dir, path);
         else Load(*w, path);
         ASSERT_EQ(w->Picture().Image().size(), QSize(c.width, c.height));
@@ -146,14 +140,14 @@ TEST_F(BigPicture, AtFitScreenABigPictureStaysAtFitScreen) {
     driver::Choose(w->Menu().fitScreen);
     ASSERT_FALSE(w->Layout().NormalScale());
     for (const bool restored : {false, true}) {
-        const QString path = WritePicture(dir, 3000, 2000 + restored);
+        const QString path = WritePlainPicture(dir, 3000, 2000 + restored);
         if (restored) Restore(*w, dir, path);
         else Load(*w, path);
         ASSERT_EQ(w->Picture().Image().width(), 3000);
         ExpectFitScreen(*w, 1500, 1200);
     }
     // And the next picture that fits is shown at Fit Screen too: the player chose it.
-    Load(*w, WritePicture(dir, 100, 80));
+    Load(*w, WritePlainPicture(dir, 100, 80));
     EXPECT_FALSE(w->Layout().NormalScale());
     EXPECT_GT(w->Layout().ScaleFactor(), 1.0f);
 }

@@ -16,13 +16,6 @@ using game::Integer;
 
 namespace {
 
-// Two colours are alike when every channel is within a few steps (the same
-// piece painted at a different sub-pixel offset).
-bool Alike(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
-           std::abs(a.blue() - b.blue()) <= 6;
-}
-
 const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
 
 // The cell the cursor's frame lies in (on the board, or on a piece carried

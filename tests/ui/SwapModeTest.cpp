@@ -14,11 +14,6 @@ namespace {
 
 const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
 
-bool Alike(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
-           std::abs(a.blue() - b.blue()) <= 6;
-}
-
 std::unique_ptr<window::JigsawWindow> OpenInSwapMode(const std::vector<Integer>& pieces) {
     auto w = OpenGame();
     SetBoard(*w, pieces);
