@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "files/LoadPictureCommand.h"
@@ -84,6 +85,13 @@ bool LoadPictureFile(window::JigsawWindow& w, const QString& file) {
 void CloseGames() {
     bigGame.reset();
     loadedGame.reset();
+}
+
+QSize BoardDevicePixels(const window::JigsawWindow& w) {
+    const double ratio = w.Board()->devicePixelRatioF();
+    const int border = 2 * platform::PictureBox::BorderPixels;
+    return {static_cast<int>(std::lround((w.Board()->width() - border) * ratio)),
+            static_cast<int>(std::lround((w.Board()->height() - border) * ratio))};
 }
 
 void Settle() {

@@ -41,4 +41,7 @@ void CloseGames();
 // the screen.
 void Settle();
 
+// The board's inner area in the window's device pixels.
+QSize BoardDevicePixels(const window::JigsawWindow& w);
+
 }  // namespace bench

@@ -35,21 +35,25 @@ void BM_DragMouseMove(benchmark::State& state) {
     const QPoint press = BoardPixel(w, 66);  // a cell in the middle of the board
     Send(w.Board(), QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     bench::Settle();
-    // Any drawing on the board's image gives it a new cache key.
-    const qint64 drawn = w.Board()->Image().cacheKey();
+    // Drawing on the board is asking it to repaint (a cell, or the whole).
+    const qint64 drawn = w.Board()->Refreshes();
+    const qint64 paintedBefore = w.Board()->PaintedPixels();
     const driver::PaintCounter painted(w.Board());
     long i = 0;
     for (auto _ : state) {
         Send(w.Board(), QEvent::MouseMove, Step(press, i++), Qt::NoButton, Qt::LeftButton);
         bench::Settle();
     }
-    // The board's own image is never drawn on during the follow; Qt repaints
-    // the strip of the board each move uncovers, from that image.
-    state.counters["board_draws"] = w.Board()->Image().cacheKey() == drawn ? 0 : 1;
+    // Nothing is drawn on the board during the follow; Qt repaints the strip
+    // of the board each move uncovers, and the board paints that strip and
+    // nothing more (board_px_painted: the pixels its painting put down).
+    state.counters["board_draws"] = double(w.Board()->Refreshes() - drawn);
     state.counters["board_paint_events"] =
         benchmark::Counter(double(painted.repaints), benchmark::Counter::kAvgIterations);
     state.counters["board_px_repainted"] =
         benchmark::Counter(double(painted.pixels), benchmark::Counter::kAvgIterations);
+    state.counters["board_px_painted"] =
+        benchmark::Counter(double(w.Board()->PaintedPixels() - paintedBefore), benchmark::Counter::kAvgIterations);
     state.counters["piece_px"] = w.FloatingPiece()->width() * w.FloatingPiece()->height();
     Send(w.Board(), QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
     bench::Settle();

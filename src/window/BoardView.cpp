@@ -1,9 +1,13 @@
 #include "window/BoardView.h"
 
+#include <algorithm>
+
 #include "files/SourcePicture.h"
 #include "game/Controls.h"
 #include "game/Game.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureCanvas.h"
+#include "platform/Twips.h"
 #include "window/rules/Layout.h"
 
 namespace window {
@@ -18,12 +22,13 @@ BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePictu
     board_->SetBackColor(BoardColour);
     board_->setMouseTracking(true);
     board_->Move(BoardLeft, BoardTop);
-    board_->Cls();
+    board_->SetPainter([this](platform::PictureCanvas& canvas) { PaintBoard(canvas); });
 
     floating_ = new platform::PictureBox(parent);
     floating_->setObjectName(QStringLiteral("floatingPiece"));
     floating_->SetVisible(false);
     floating_->raise();
+    floating_->SetPainter([this](platform::PictureCanvas& canvas) { PaintFloatingPiece(canvas); });
 
     connect(board_, &platform::PictureBox::MouseDown, this,
             [this](int button, int keys, float x, float y) { PressOnBoard(button, keys, x, y); });
@@ -32,6 +37,12 @@ BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePictu
     connect(board_, &platform::PictureBox::MouseUp, this,
             [this](int button, int, float, float) { ReleaseOnBoard(button); });
     connect(floating_, &platform::PictureBox::MouseDown, this, [this] { game_.ClickFloatingPiece(); });
+}
+
+BoardView::~BoardView() {
+    // The boxes may outlive this view for a moment (they belong to the window).
+    board_->SetPainter({});
+    floating_->SetPainter({});
 }
 
 game::Rect BoardView::CellRect(int cell) const {
@@ -48,32 +59,24 @@ void BoardView::DrawWholeBoard() {
     // The floating piece is one cell of the board.
     const float sos = game_.PiecesPerSide();
     floating_->SetSize(board_->ScaleWidth() / sos, board_->ScaleHeight() / sos);
-    if (game_.IsFinished()) {
-        // The whole picture over the whole board, with no frames between the
-        // pieces. Inner sizes on both sides: the picture lands exactly where its
-        // pieces lay, and at any scale it covers the board to its edges.
-        board_->PaintPicture(picture_.Image(), 0, 0, board_->ScaleWidth(), board_->ScaleHeight(), 0,
-                             0, picture_.Width(), picture_.Height());
-        return;
-    }
-    board_->Cls();
-    const game::Board& pieces = game_.Pieces();
-    for (game::Integer cell = 1; cell <= pieces.CellCount(); ++cell) DrawPiece(pieces.PieceIn(cell), cell);
+    // Every cell anew, or the whole picture over the whole board: either way
+    // no mark is left.
+    marks_.assign(static_cast<std::size_t>(game_.Pieces().CellCount()) + 1, Mark::None);
+    board_->Refresh();
 }
 
 void BoardView::DrawCells(const std::vector<game::Integer>& cells) {
-    for (const game::Integer cell : cells) DrawPiece(game_.Pieces().PieceIn(cell), cell);
+    for (const game::Integer cell : cells) {
+        const auto at = static_cast<std::size_t>(cell);
+        if (at < marks_.size() && marks_[at] == Mark::OverPiece) marks_[at] = Mark::UnderPiece;
+        RefreshCell(cell);
+    }
 }
 
-void BoardView::DrawPiece(game::Integer piece, game::Integer cell) {
-    const int sos = game_.PiecesPerSide();
-    const game::Rect src = game::Inset(
-        game::PiecePart(piece, sos, picture_.Width(), picture_.Height()), game::PieceInset);
-    const game::Rect dst = PieceRect(cell);
-    board_->PaintPicture(picture_.Image(), static_cast<float>(dst.x), static_cast<float>(dst.y),
-                         static_cast<float>(dst.w), static_cast<float>(dst.h),
-                         static_cast<float>(src.x), static_cast<float>(src.y),
-                         static_cast<float>(src.w), static_cast<float>(src.h));
+void BoardView::RefreshCell(game::Integer cell) {
+    const game::Rect r = CellRect(cell);
+    board_->Refresh(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                    static_cast<float>(r.h));
 }
 
 void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool lifted) {
@@ -82,11 +85,10 @@ void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool 
     // spans a piece's drawn size.
     const game::Rect part = game::PiecePart(piece, sos, picture_.Width(), picture_.Height());
     const game::Rect src = game::Inset(part, game::PieceInset);
-    const game::Rect size = PieceRect(cell);
-    floating_->PaintPicture(picture_.Image(), 0, 0, static_cast<float>(size.w),
-                            static_cast<float>(size.h), static_cast<float>(part.x),
-                            static_cast<float>(part.y), static_cast<float>(src.w),
-                            static_cast<float>(src.h));
+    const int border = 2 * platform::PictureBox::BorderPixels;
+    floatingCopy_ = {picture_.Image(), game::Rect{part.x, part.y, src.w, src.h}, PieceRect(cell),
+                     QSize(std::max(1, floating_->width() - border), std::max(1, floating_->height() - border))};
+    floating_->Refresh();
     const game::Rect at = CellRect(cell);
     floating_->Move(board_->Left() + static_cast<float>(at.x), board_->Top() + static_cast<float>(at.y));
     floating_->SetVisible(true);
@@ -94,12 +96,72 @@ void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool 
     // Read back, so that the offset holds whatever the box did to the position.
     grabOffset_ = {floating_->Left() - board_->Left(), floating_->Top() - board_->Top()};
     // The vacated cell shows as a black hole until the drop repaints it.
-    const auto left = static_cast<float>(at.x), top = static_cast<float>(at.y);
-    board_->Line(left, top, left + static_cast<float>(size.w), top + static_cast<float>(size.h),
-                 Qt::black, platform::PictureBox::LineShape::FilledBox);
+    const auto index = static_cast<std::size_t>(cell);
+    if (index >= marks_.size()) marks_.resize(index + 1, Mark::None);
+    marks_[index] = Mark::OverPiece;
+    RefreshCell(cell);
 }
 
-void BoardView::HideFloatingPiece() { floating_->SetVisible(false); }
+void BoardView::HideFloatingPiece() {
+    floating_->SetVisible(false);
+    // It is drawn anew before it shows again; meanwhile it holds no picture.
+    floatingCopy_ = {};
+}
+
+// ---- Painting -----------------------------------------------------------------
+
+void BoardView::PaintBoard(platform::PictureCanvas& canvas) const {
+    if (game_.IsFinished()) {
+        // The whole picture over the whole board, with no frames between the
+        // pieces. Inner sizes on both sides: the picture lands exactly where its
+        // pieces lay, and at any scale it covers the board to its edges.
+        canvas.PaintPicture(picture_.Image(), 0, 0, board_->ScaleWidth(), board_->ScaleHeight(), 0, 0,
+                            picture_.Width(), picture_.Height());
+        return;
+    }
+    // Each cell's drawing lies inside the cell, so a cell the exposed part does
+    // not reach is skipped whole.
+    const game::Board& pieces = game_.Pieces();
+    for (game::Integer cell = 1; cell <= pieces.CellCount(); ++cell) {
+        const game::Rect r = CellRect(cell);
+        if (!canvas.Exposes(r.x, r.y, r.w, r.h)) continue;
+        const auto index = static_cast<std::size_t>(cell);
+        const Mark mark = index < marks_.size() ? marks_[index] : Mark::None;
+        // The topmost first: the canvas leaves alone what is painted already.
+        if (mark == Mark::OverPiece) PaintMark(canvas, cell);
+        PaintPiece(canvas, pieces.PieceIn(cell), cell);
+        if (mark == Mark::UnderPiece) PaintMark(canvas, cell);
+    }
+}
+
+void BoardView::PaintPiece(platform::PictureCanvas& canvas, game::Integer piece, game::Integer cell) const {
+    const int sos = game_.PiecesPerSide();
+    const game::Rect src = game::Inset(
+        game::PiecePart(piece, sos, picture_.Width(), picture_.Height()), game::PieceInset);
+    const game::Rect dst = PieceRect(cell);
+    canvas.PaintPicture(picture_.Image(), static_cast<float>(dst.x), static_cast<float>(dst.y),
+                        static_cast<float>(dst.w), static_cast<float>(dst.h),
+                        static_cast<float>(src.x), static_cast<float>(src.y),
+                        static_cast<float>(src.w), static_cast<float>(src.h));
+}
+
+void BoardView::PaintMark(platform::PictureCanvas& canvas, game::Integer cell) const {
+    // From the cell's corner over a piece's drawn size.
+    const game::Rect at = CellRect(cell);
+    const game::Rect size = PieceRect(cell);
+    const auto left = static_cast<float>(at.x), top = static_cast<float>(at.y);
+    canvas.FillBox(left, top, left + static_cast<float>(size.w), top + static_cast<float>(size.h), Qt::black);
+}
+
+void BoardView::PaintFloatingPiece(platform::PictureCanvas& canvas) const {
+    const FloatingCopy& c = floatingCopy_;
+    // A box grown since (a new layout while the piece is up) shows the piece as
+    // it was cut then.
+    canvas.Limit(0, 0, platform::PixelsToTwips(c.within.width()), platform::PixelsToTwips(c.within.height()));
+    canvas.PaintPicture(c.picture, 0, 0, static_cast<float>(c.size.w), static_cast<float>(c.size.h),
+                        static_cast<float>(c.from.x), static_cast<float>(c.from.y),
+                        static_cast<float>(c.from.w), static_cast<float>(c.from.h));
+}
 
 // ---- The mouse on the board --------------------------------------------------
 

@@ -64,6 +64,11 @@ void PressOk(QWidget* modal);
 // as before): the window is laid out for it and a new deal is made.
 void PutPictureInPlay(window::JigsawWindow& w, const QImage& picture);
 
+// What a picture box paints now, its inner area only, in the screen's device
+// pixels (the box rendered on its own: a sibling lying over it, such as the
+// floating piece over the board, is not in it).
+QImage InnerImage(const platform::PictureBox* box);
+
 // What the board shows now, its inner area only.
 QImage BoardImage(const window::JigsawWindow& w);
 
