@@ -17,7 +17,7 @@ build_packages=(
 test_packages=(
   cups printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth x11-utils
 )
 # For the start-up figures of the benchmarks (README, "Performance").
 bench_packages=(

@@ -13,9 +13,11 @@ namespace {
 
 // A resized picture larger than the picture itself is kept (see ScaledPictures)
 // only up to this many pixels: enough for a small picture enlarged to fill any
-// screen, not for a large photograph enlarged on a high-density screen at its
-// own size, which would double the memory the window holds for no detail.
-// Such pieces are resampled as they are painted instead.
+// screen, not for a tiny source rectangle blown up, nor for a large photograph
+// enlarged on a high-density screen at its own size, which would double the
+// memory the window holds for no detail. Such pieces are resampled as they are
+// painted instead. The rule is the same for every box, so that the floating
+// piece is cut from the very pixels the board is.
 constexpr qint64 MostEnlargedPixelsKept = 4096 * 4096;
 
 // One axis of a copy: `length` target pixels from `at` take source pixels from
@@ -129,9 +131,13 @@ void PictureCanvas::Draw(const QImage& picture, const QRectF& target, const QRec
     if (covered.isEmpty()) return;
     const double kx = source.width() / target.width();  // picture pixels per twip
     const double ky = source.height() / target.height();
-    const QRectF exact = ToDevice(QRectF(target.x() + (covered.x() - source.x()) / kx,
-                                         target.y() + (covered.y() - source.y()) / ky,
-                                         covered.width() / kx, covered.height() / ky));
+    // Where that part lands: the whole target, unless the source reaches past
+    // the picture.
+    const QRectF landing = covered == source ? target
+                                             : QRectF(target.x() + (covered.x() - source.x()) / kx,
+                                                      target.y() + (covered.y() - source.y()) / ky,
+                                                      covered.width() / kx, covered.height() / ky);
+    const QRectF exact = ToDevice(landing);
     const QRect dest = Snap(exact);
     if (dest.isEmpty() || !Touches(dest)) return;
     // The part of the picture that lands on the snapped pixels.
@@ -147,17 +153,13 @@ void PictureCanvas::Draw(const QImage& picture, const QRectF& target, const QRec
              QPoint(static_cast<int>(std::lround(from.x())), static_cast<int>(std::lround(from.y()))));
         return;
     }
-    // The whole picture at this scale, made once and then cut up by copies. Not
-    // for a scale so large that the resized picture would dwarf the board (a tiny
-    // source rectangle blown up), nor for an enlargement past what is worth
-    // keeping: such pieces are resampled as they are painted.
+    // The whole picture at this scale, made once and then cut up by copies; but
+    // not an enlargement past what is worth keeping.
     const QSize size(std::max(1, static_cast<int>(std::lround(picture.width() / px))),
                      std::max(1, static_cast<int>(std::lround(picture.height() / py))));
     const qint64 area = qint64(size.width()) * size.height();
     const qint64 own = qint64(picture.width()) * picture.height();
-    const qint64 limit = std::max(own, std::min(4 * qint64(inner_.width()) * inner_.height(),
-                                                MostEnlargedPixelsKept));
-    if (area > limit) {
+    if (area > std::max(own, MostEnlargedPixelsKept)) {
         Resample(dest, picture, from);
         return;
     }
