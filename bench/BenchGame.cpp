@@ -39,16 +39,18 @@ const QString& PhotographFile() {
 
 namespace {
 
-std::unique_ptr<window::JigsawWindow> bigGame, loadedGame;
+std::unique_ptr<window::JigsawWindow> bigGame, loadedGame, loadedGameAtNormal;
 
-std::unique_ptr<window::JigsawWindow> OpenAtFitScreen() {
+std::unique_ptr<window::JigsawWindow> Open(bool fitScreen) {
     static game::Random deals;
     auto w = std::make_unique<window::JigsawWindow>(Desktop(), deals);
     w->show();
-    w->Menu().fitScreen->Action()->trigger();
+    if (fitScreen) w->Menu().fitScreen->Action()->trigger();
     Settle();
     return w;
 }
+
+std::unique_ptr<window::JigsawWindow> OpenAtFitScreen() { return Open(true); }
 
 }  // namespace
 
@@ -73,6 +75,16 @@ window::JigsawWindow& LoadedGame() {
     return *loadedGame;
 }
 
+window::JigsawWindow& LoadedGameAtNormal() {
+    if (!loadedGameAtNormal) {
+        loadedGameAtNormal = Open(false);
+        loadedGameAtNormal->Game().ChoosePiecesPerSide(12);
+        LoadPictureFile(*loadedGameAtNormal, PhotographFile());
+        Settle();
+    }
+    return *loadedGameAtNormal;
+}
+
 BenchDesktop& Desktop() {
     static BenchDesktop desktop;
     return desktop;
@@ -85,6 +97,7 @@ bool LoadPictureFile(window::JigsawWindow& w, const QString& file) {
 void CloseGames() {
     bigGame.reset();
     loadedGame.reset();
+    loadedGameAtNormal.reset();
 }
 
 QSize BoardDevicePixels(const window::JigsawWindow& w) {

@@ -27,6 +27,9 @@ window::JigsawWindow& BigGame();
 // Load Picture command.
 window::JigsawWindow& LoadedGame();
 
+// Another such game at Normal scale: its board is as large as the photograph.
+window::JigsawWindow& LoadedGameAtNormal();
+
 // The desktop the games above run on.
 BenchDesktop& Desktop();
 

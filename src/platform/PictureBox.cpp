@@ -70,7 +70,8 @@ void PictureBox::SetPainter(Painter paint) {
 
 void PictureBox::Refresh() {
     ++refreshes_;
-    update();
+    // The owner's drawing only: the border stays as it is.
+    update(InnerPixels());
 }
 
 void PictureBox::Refresh(float x, float y, float w, float h) {
@@ -90,11 +91,17 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     const QRect inner = InnerPixels();
     if (!inner.contains(exposed.boundingRect())) {
         // Sunken edge: shadow and dark shadow along the top and left, highlight
-        // and face along the bottom and right.
-        p.fillRect(0, 0, w, h, QColor(160, 160, 160));
-        p.fillRect(1, 1, w - 1, h - 1, Qt::white);
-        p.fillRect(1, 1, w - 2, h - 2, QColor(64, 64, 64));
-        p.fillRect(2, 2, w - 3, h - 3, QColor(227, 227, 227));
+        // and face along the bottom and right; each line on its own, so that the
+        // edge costs its own pixels and not the whole box's.
+        const QColor shadow(160, 160, 160), darkShadow(64, 64, 64), face(227, 227, 227);
+        p.fillRect(0, 0, w, 1, shadow);
+        p.fillRect(0, 1, 1, h - 1, shadow);
+        p.fillRect(1, 1, w - 2, 1, darkShadow);
+        p.fillRect(1, 2, 1, h - 3, darkShadow);
+        p.fillRect(w - 1, 1, 1, h - 1, Qt::white);
+        p.fillRect(1, h - 1, w - 2, 1, Qt::white);
+        p.fillRect(w - 2, 2, 1, h - 3, face);
+        p.fillRect(2, h - 2, w - 4, 1, face);
     }
     PictureCanvas canvas(p, inner, exposed);
     if (paint_) paint_(canvas);

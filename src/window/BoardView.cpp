@@ -123,33 +123,32 @@ void BoardView::PaintBoard(platform::PictureCanvas& canvas) const {
     // not reach is skipped whole.
     const game::Board& pieces = game_.Pieces();
     for (game::Integer cell = 1; cell <= pieces.CellCount(); ++cell) {
-        const game::Rect r = CellRect(cell);
-        if (!canvas.Exposes(r.x, r.y, r.w, r.h)) continue;
+        const game::Rect at = CellRect(cell);
+        if (!canvas.Exposes(at.x, at.y, at.w, at.h)) continue;
         const auto index = static_cast<std::size_t>(cell);
         const Mark mark = index < marks_.size() ? marks_[index] : Mark::None;
         // The topmost first: the canvas leaves alone what is painted already.
-        if (mark == Mark::OverPiece) PaintMark(canvas, cell);
-        PaintPiece(canvas, pieces.PieceIn(cell), cell);
-        if (mark == Mark::UnderPiece) PaintMark(canvas, cell);
+        if (mark == Mark::OverPiece) PaintMark(canvas, at);
+        PaintPiece(canvas, pieces.PieceIn(cell), at);
+        if (mark == Mark::UnderPiece) PaintMark(canvas, at);
     }
 }
 
-void BoardView::PaintPiece(platform::PictureCanvas& canvas, game::Integer piece, game::Integer cell) const {
+void BoardView::PaintPiece(platform::PictureCanvas& canvas, game::Integer piece, const game::Rect& cell) const {
     const int sos = game_.PiecesPerSide();
     const game::Rect src = game::Inset(
         game::PiecePart(piece, sos, picture_.Width(), picture_.Height()), game::PieceInset);
-    const game::Rect dst = PieceRect(cell);
+    const game::Rect dst = game::Inset(cell, game::PieceInset);
     canvas.PaintPicture(picture_.Image(), static_cast<float>(dst.x), static_cast<float>(dst.y),
                         static_cast<float>(dst.w), static_cast<float>(dst.h),
                         static_cast<float>(src.x), static_cast<float>(src.y),
                         static_cast<float>(src.w), static_cast<float>(src.h));
 }
 
-void BoardView::PaintMark(platform::PictureCanvas& canvas, game::Integer cell) const {
+void BoardView::PaintMark(platform::PictureCanvas& canvas, const game::Rect& cell) const {
     // From the cell's corner over a piece's drawn size.
-    const game::Rect at = CellRect(cell);
-    const game::Rect size = PieceRect(cell);
-    const auto left = static_cast<float>(at.x), top = static_cast<float>(at.y);
+    const game::Rect size = game::Inset(cell, game::PieceInset);
+    const auto left = static_cast<float>(cell.x), top = static_cast<float>(cell.y);
     canvas.FillBox(left, top, left + static_cast<float>(size.w), top + static_cast<float>(size.h), Qt::black);
 }
 

@@ -63,8 +63,9 @@ private:
     enum class Mark { None, OverPiece, UnderPiece };
 
     void PaintBoard(platform::PictureCanvas& canvas) const;
-    void PaintPiece(platform::PictureCanvas& canvas, game::Integer piece, game::Integer cell) const;
-    void PaintMark(platform::PictureCanvas& canvas, game::Integer cell) const;
+    // The piece, and the mark, in the cell of this rectangle (board twips).
+    void PaintPiece(platform::PictureCanvas& canvas, game::Integer piece, const game::Rect& cell) const;
+    void PaintMark(platform::PictureCanvas& canvas, const game::Rect& cell) const;
     void PaintFloatingPiece(platform::PictureCanvas& canvas) const;
     void RefreshCell(game::Integer cell);
     void PressOnBoard(int button, int keys, float x, float y);
