@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (for `build`, or also for `test` or
-# `bench`), then configures and builds it in ./build; with --packages-only it
+# `bench`), then configures it in ./build and builds the game alone (`build`) or
+# everything, tests and benchmarks too (`test`, `bench`); with --packages-only it
 # stops after the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,13 +12,17 @@ build_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
   libwmf-dev libemf2svg-dev
+  libcanberra-dev sound-theme-freedesktop
   libgtest-dev libbenchmark-dev
+  libxcb1-dev
   fonts-liberation2
 )
 test_packages=(
   cups printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils openbox
+  # Installing and packaging: the checks of tests/install.
+  desktop-file-utils appstream dpkg-dev lintian man-db bsdextrautils
 )
 # For the start-up figures of the benchmarks (README, "Performance").
 bench_packages=(
@@ -51,4 +56,9 @@ fi
 [ "${2:-}" = --packages-only ] && exit 0
 
 cmake -S . -B build ${JIGSAW_CMAKE_ARGS:-} >/dev/null
-cmake --build build -j"$(nproc)"
+if [ "$want" = build ]; then
+  # Only what playing needs, so that a newcomer plays sooner.
+  cmake --build build -j"$(nproc)" --target jigsaw
+else
+  cmake --build build -j"$(nproc)"
+fi

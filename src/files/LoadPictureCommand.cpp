@@ -1,5 +1,6 @@
 #include "files/LoadPictureCommand.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
@@ -65,6 +66,10 @@ bool LoadPictureCommand::UsePictureFile(const QString& fileName) {
     game_.UsePicture(PictureNameFromTitle(QFileInfo(fileName).fileName().toStdString()),
                      fileName.toStdString());
     return true;
+}
+
+void LoadPictureCommand::RememberFile(const QString& fileName) {
+    dialog_.FileName = QDir::toNativeSeparators(fileName);
 }
 
 }  // namespace files

@@ -26,9 +26,16 @@ public:
     // Asks for a file and uses it.
     void Run();
 
-    // What the command does with a file chosen in the dialog (its full path).
-    // False, with nothing changed, when the file cannot be read or decoded.
+    // What the command does with a picture file (its full path), chosen in the
+    // dialog or given to the game otherwise (on the command line, dropped,
+    // pasted). False, with nothing changed, when the file cannot be read or
+    // decoded.
     bool UsePictureFile(const QString& fileName);
+
+    // The dialog opens next in this file's folder, on this file: for a file of
+    // the player's given to the game otherwise than through the dialog (not for
+    // the file a pasted picture is kept in).
+    void RememberFile(const QString& fileName);
 
     // The dialog's entries: the picture kinds of old first, then what else the
     // image readers know.

@@ -1,6 +1,7 @@
 #include "files/Metafile.h"
 
 #include <QPainter>
+#include <QStringDecoder>
 #include <QSvgRenderer>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,9 @@
 #include <emf2svg.h>
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
+
+#include "files/rules/EmfOpenFigures.h"
+#include "files/rules/WmfPlayback.h"
 
 // libuemf, under libemf2svg: checks that a record's own counts and offsets stay
 // inside the record.
@@ -48,46 +52,67 @@ private:
     wmfAPI* api_ = nullptr;
 };
 
+// libwmf writes the letters of a text into the SVG as they stand in the file:
+// in the file's 8-bit Windows code page and unescaped, so that an "&", a "<" or
+// any letter beyond ASCII would make the SVG unreadable and the picture be
+// refused. Each text (the content of a <text> element, which libwmf ends with
+// `)"<newline><tab>>` and closes with `</text><newline>`) is written again,
+// escaped and in UTF-8, its letters read in the Western code page, 1252.
+QByteArray EscapeWmfTexts(const QByteArray& svg) {
+    static const QByteArray open("<text "), contentStart(")\"\n\t>"), close("</text>\n");
+    QStringDecoder windows1252("windows-1252");
+    QByteArray out;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype element = svg.indexOf(open, at);
+        if (element < 0) break;
+        const qsizetype tagEnd = svg.indexOf(contentStart, element);
+        if (tagEnd < 0) break;
+        const qsizetype from = tagEnd + contentStart.size();
+        const qsizetype to = svg.indexOf(close, from);
+        if (to < 0) break;
+        const QByteArray letters = svg.mid(from, to - from);
+        const QString text = windows1252.isValid() ? windows1252.decode(letters) : QString::fromLatin1(letters);
+        out += svg.mid(at, from - at);
+        out += text.toHtmlEscaped().toUtf8();
+        at = to;
+    }
+    out += svg.mid(at);
+    return out;
+}
+
 std::optional<Drawing> WmfToSvg(const QByteArray& file) {
+    const Bytes bytes(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                      static_cast<std::size_t>(file.size()));
+    // A file whose records run past its end, or stop before their end record,
+    // is damaged: libwmf would draw whatever part it could read.
+    if (!WmfRecords(bytes)) return std::nullopt;
+    std::optional<WmfPlayback> playback = PrepareWmfPlayback(bytes);
+    if (!playback && SniffPictureKind(bytes) == PictureKind::PlaceableWmf) return std::nullopt;
+
     WmfApi api;
     wmfAPI* API = api.get();
     if (!API) return std::nullopt;
-    // libwmf reads but does not write the buffer; it merely takes it unconst.
-    QByteArray copy = file;
-    if (wmf_mem_open(API, reinterpret_cast<unsigned char*>(copy.data()), copy.size()) != wmf_E_None)
+    // The file as libwmf gets it, its header telling the truth about its sizes.
+    // (libwmf reads but does not write it; it merely takes it unconst.)
+    std::vector<std::uint8_t> toPlay =
+        playback ? std::move(playback->file) : std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    if (!playback && !SetWmfHeaderSizes(toPlay)) return std::nullopt;
+    if (wmf_mem_open(API, toPlay.data(), static_cast<long>(toPlay.size())) != wmf_E_None)
         return std::nullopt;
     wmfD_Rect bbox;
     if (wmf_scan(API, 0, &bbox) != wmf_E_None) return std::nullopt;
     unsigned int width = 0, height = 0;
-    // libwmf measures placeable drawings in points, plain ones in their own units.
-    constexpr double PointsPerInch = 72.0;
-    const Bytes bytes(reinterpret_cast<const std::uint8_t*>(file.constData()),
-                      static_cast<std::size_t>(file.size()));
-    if (const std::optional<WmfFrame> frame = PlaceableWmfFrame(bytes)) {
-        // The picture is the header's frame, whatever part of it is drawn on.
-        const double inches_w = double(frame->right - frame->left) / frame->unitsPerInch;
-        const double inches_h = double(frame->bottom - frame->top) / frame->unitsPerInch;
-        const double w = std::round(inches_w * ScreenDpi), h = std::round(inches_h * ScreenDpi);
-        if (!WithinPictureLimits(static_cast<std::int64_t>(std::max(1.0, w)),
-                                 static_cast<std::int64_t>(std::max(1.0, h))))
-            return std::nullopt;
-        width = static_cast<unsigned>(std::max(1.0, w));
-        height = static_cast<unsigned>(std::max(1.0, h));
-        bbox.TL.x = 0;
-        bbox.TL.y = 0;
-        bbox.BR.x = static_cast<float>(inches_w * PointsPerInch);
-        bbox.BR.y = static_cast<float>(inches_h * PointsPerInch);
-    } else if (const std::optional<WmfWindow> window = PlainWmfWindow(bytes)) {
-        // The window the drawing sets up, a unit to a pixel.
-        if (!WithinPictureLimits(window->width, window->height)) return std::nullopt;
-        width = static_cast<unsigned>(window->width);
-        height = static_cast<unsigned>(window->height);
-        bbox.TL.x = static_cast<float>(window->x);
-        bbox.TL.y = static_cast<float>(window->y);
-        bbox.BR.x = static_cast<float>(window->x + window->width);
-        bbox.BR.y = static_cast<float>(window->y + window->height);
+    if (playback) {
+        // The picture is the frame or window, whatever part of it is drawn on.
+        width = static_cast<unsigned>(playback->size.width);
+        height = static_cast<unsigned>(playback->size.height);
+        bbox.TL.x = static_cast<float>(playback->left);
+        bbox.TL.y = static_cast<float>(playback->top);
+        bbox.BR.x = static_cast<float>(playback->right);
+        bbox.BR.y = static_cast<float>(playback->bottom);
     } else {
-        // No frame and no window: the part of the plane that is drawn on.
+        // A plain WMF with no window: the part of the plane that is drawn on.
         if (wmf_display_size(API, &width, &height, ScreenDpi, ScreenDpi) != wmf_E_None)
             return std::nullopt;
         if (!WithinPictureLimits(width, height)) return std::nullopt;
@@ -109,6 +134,17 @@ std::optional<Drawing> WmfToSvg(const QByteArray& file) {
     if (played != wmf_E_None || !text) return std::nullopt;
     Drawing d{{static_cast<int>(width), static_cast<int>(height)},
               QByteArray(text, static_cast<qsizetype>(length))};
+    // Texts first, so that no text can hold what the repairs below look for.
+    d.svg = EscapeWmfTexts(d.svg);
+    // Two more slips of libwmf's SVG writer. It leaves a polyline's fill unset,
+    // and SVG fills what is left unset in black, though a polyline is never
+    // filled.
+    d.svg.replace("<polyline ", "<polyline fill=\"none\" ");
+    // It halves the opacity of every fill while the background mode is
+    // transparent, though that mode only leaves the gaps of hatches, dashed
+    // lines and text see-through: a fill is always opaque.
+    // (libwmf writes a fill's style first in the style attribute.)
+    d.svg.replace("style=\"fill-opacity:0.5;", "style=\"fill-opacity:1.0;");
     return d;
 }
 
@@ -131,7 +167,12 @@ std::optional<Drawing> EmfToSvg(const QByteArray& file) {
     options.svgDelimiter = true;
     options.imgWidth = size->width;
     options.imgHeight = size->height;
-    QByteArray copy = file;  // read only, but taken unconst
+    // Open lines drawn as paths stay open (see KeepStrokedFiguresOpen).
+    QByteArray copy;  // read only, but taken unconst
+    if (const auto kept = KeepStrokedFiguresOpen(bytes, *records))
+        copy = QByteArray(reinterpret_cast<const char*>(kept->data()), static_cast<qsizetype>(kept->size()));
+    else
+        copy = file;
     char* text = nullptr;
     std::size_t length = 0;
     const int ok = emf2svg(copy.data(), static_cast<std::size_t>(copy.size()), &text, &length,

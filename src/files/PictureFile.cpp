@@ -1,10 +1,12 @@
 #include "files/PictureFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
 #include "files/Metafile.h"
+#include "files/rules/PictureCompleteness.h"
 #include "files/rules/PictureKind.h"
 
 namespace files {
@@ -23,6 +25,10 @@ void LimitReaderAllocations() {
         return true;
     }();
     (void)done;
+}
+
+bool IsMetafile(PictureKind kind) {
+    return kind == PictureKind::PlaceableWmf || kind == PictureKind::PlainWmf || kind == PictureKind::Emf;
 }
 
 bool Acceptable(const QImage& image) {
@@ -55,21 +61,34 @@ std::optional<QImage> ReadWithImageReaders(QIODevice& device, PictureKind kind) 
 }  // namespace
 
 std::optional<QImage> DecodePicture(QIODevice& device) {
-    const PictureKind kind = SniffPictureKind(AsBytes(device.peek(SniffLength)));
-    switch (kind) {
-        case PictureKind::PlaceableWmf:
-        case PictureKind::PlainWmf:
-        case PictureKind::Emf: {
-            if (device.size() > MaxMetafileBytes) return std::nullopt;
-            const QByteArray whole = device.readAll();
-            std::optional<QImage> image = RenderMetafile(kind, whole);
-            if (!image || !Acceptable(*image)) return std::nullopt;
-            return image;
-        }
-        case PictureKind::IconOrCursor:
-        case PictureKind::Other: return ReadWithImageReaders(device, kind);
+    // The whole file in memory: its structure is checked before it is decoded,
+    // and the decoders then read it from there, not from the disk again.
+    QBuffer whole;
+    if (auto* buffer = qobject_cast<QBuffer*>(&device)) {
+        whole.setData(buffer->data());  // shared, not copied
+    } else {
+        // A metafile larger than the cap is refused without reading it.
+        if (!device.isSequential() && device.size() > MaxMetafileBytes &&
+            IsMetafile(SniffPictureKind(AsBytes(device.peek(SniffLength)))))
+            return std::nullopt;
+        whole.setData(device.readAll());
+        // A file that could not be read to its end is not decoded from the part read.
+        if (auto* file = qobject_cast<QFileDevice*>(&device); file && file->error() != QFileDevice::NoError)
+            return std::nullopt;
     }
-    return std::nullopt;
+    const Bytes bytes = AsBytes(whole.data());
+    const PictureKind kind = SniffPictureKind(bytes.first(std::min(bytes.size(), SniffLength)));
+    if (IsMetafile(kind) && whole.size() > MaxMetafileBytes) return std::nullopt;
+    // A picture cut short or damaged so that its data runs out early is no
+    // picture, even where a decoder would fill in the rest.
+    if (!PictureDataComplete(bytes)) return std::nullopt;
+    if (IsMetafile(kind)) {
+        std::optional<QImage> image = RenderMetafile(kind, whole.data());
+        if (!image || !Acceptable(*image)) return std::nullopt;
+        return image;
+    }
+    whole.open(QIODevice::ReadOnly);
+    return ReadWithImageReaders(whole, kind);
 }
 
 std::optional<QImage> ReadPictureFile(const QString& path) {

@@ -5,7 +5,9 @@
 #include <QSaveFile>
 
 #include "files/BuiltInPicture.h"
+#include "files/InPlaceWrite.h"
 #include "files/PictureFile.h"
+#include "files/SavedGamePlace.h"
 #include "files/SourcePicture.h"
 #include "game/Game.h"
 #include "game/Texts.h"
@@ -26,7 +28,11 @@ bool ReplaceFile(const QString& path, const std::string& bytes) {
     // Unbuffered, so that the bytes reach the file here, where a failed write is
     // seen: a buffered write that fails only in commit() is not noticed there and
     // the cut-off file would replace the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // No new file can be made beside the old one (a folder the player may
+        // not write to): the old one, if the player may write it, is written over.
+        return OverwriteInPlace(path, bytes);
+    }
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size || file.error() != QFileDevice::NoError)
         return false;  // the new file is dropped; the old one was never touched
@@ -51,15 +57,15 @@ SavedGameCommands::SavedGameCommands(QWidget* messageOwner, game::Game& game,
                                      SourcePicture& picture, const platform::Desktop& desktop)
     : messageOwner_(messageOwner), game_(game), picture_(picture), desktop_(desktop) {}
 
-QString SavedGameCommands::FilePath() const {
-    return desktop_.ProgramFolder() + QLatin1Char('/') +
-           QString::fromUtf8(SavedGameFileName.data(), static_cast<qsizetype>(SavedGameFileName.size()));
-}
+QString SavedGameCommands::FilePath() const { return SavedGameFilePath(desktop_); }
 
 void SavedGameCommands::Save() {
     const std::optional<std::string> bytes =
         SavedGameBytes(SavedGame{game_.PicturePath(), game_.PictureName(), game_.Pieces()});
-    if (bytes && ReplaceFile(FilePath(), *bytes)) return;
+    const QString path = FilePath();
+    if (bytes && !path.isEmpty() && MakeSavedGameFolder(QFileInfo(path).path()) &&
+        ReplaceFile(path, *bytes))
+        return;
     Tell(messageOwner_, SaveFailed);
 }
 
@@ -76,7 +82,9 @@ void SavedGameCommands::Restore() {
 }
 
 std::optional<SavedGameCommands::Restorable> SavedGameCommands::Load() const {
-    const std::optional<std::string> bytes = ReadPrefix(FilePath());
+    const QString file = FilePath();
+    if (file.isEmpty()) return std::nullopt;
+    const std::optional<std::string> bytes = ReadPrefix(file);
     if (!bytes) return std::nullopt;
     std::optional<SavedGame> game = ParseSavedGame(*bytes);
     if (!game) return std::nullopt;

@@ -21,23 +21,27 @@ namespace files {
 class SourcePicture;
 
 // The Save and Restore commands of the File menu: one saved game, kept in
-// Jigsaw.cfg in the program's folder.
+// Jigsaw.cfg beside the program, or in the player's own data folder where the
+// program's folder is not the player's to write (see SavedGamePlace.h).
 //
 // Save replaces the file only with a complete new one, so a Save that fails or is
-// cut short keeps the game saved before. Restore reads and checks the whole file,
+// cut short keeps the game saved before. Only where the folder lets no new file
+// be made (one the player may not write to) is the file written over in place,
+// flushed to the disk; a failure there is reported the same way, and leaves a
+// cut-off file that Restore refuses. Restore reads and checks the whole file,
 // and loads its picture, before it touches the game; a file it cannot use leaves
 // the game exactly as it was. Each command reports a failure in a message box
 // over `messageOwner`.
 class SavedGameCommands {
 public:
-    // The file lies in the program's folder, as `desktop` tells it.
+    // `desktop` names the program's folder and the player's data folder.
     SavedGameCommands(QWidget* messageOwner, game::Game& game, SourcePicture& picture,
                       const platform::Desktop& desktop);
 
     void Save();
     void Restore();
 
-    // The saved-game file.
+    // The saved-game file, where both commands look for it now.
     QString FilePath() const;
 
 private:

@@ -78,6 +78,11 @@ public:
     bool CarryingPiece() const { return dragging_ && mode_ == PlayMode::Drag && !IsFinished(); }
     // The last move made by a drop, a swap or an assist.
     const Move& LastMove() const { return lastMove_; }
+    // Whether a picture brought in from outside (dropped on the window or
+    // pasted) may start a new puzzle now: not while the player carries a
+    // piece, which would vanish from under the pointer mid-move. A finished
+    // board takes one, as it takes Load Picture.
+    bool TakesPictureFromOutside() const { return !CarryingPiece(); }
 
     // ---- Starting a puzzle
     // A new picture, dealt with the same pieces per side.

@@ -16,4 +16,8 @@ std::string ProgressText(bool showCount, int outOfPlace) {
     return SignedText(outOfPlace) + " pieces are out of place.";
 }
 
+std::string PictureNotOpenedText(const std::string& fileName) {
+    return "Sorry, the picture \"" + fileName + "\" could not be opened.";
+}
+
 }  // namespace game

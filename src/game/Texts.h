@@ -26,6 +26,11 @@ inline const std::string SamePictureQuestion = "Do the same picture again?";
 inline const std::string YesAnswer = "Yes";
 inline const std::string NoAnswer = "No";
 
+// When the picture the program was started with (`jigsaw FILE`) cannot be
+// opened: the game starts with its built-in picture and says so, naming the
+// file without its folder.
+std::string PictureNotOpenedText(const std::string& fileName);
+
 // The caption of the program's message boxes and its name in a print queue.
 inline const std::string ProgramTitle = "Jigsaw";
 

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "platform/CompletionSound.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -14,16 +15,28 @@ QSizeF QtDesktop::ScreenSize() const {
     return {PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height())};
 }
 
+QSizeF QtDesktop::AvailableArea() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return ScreenSize();
+    const QSize pixels = screen->availableSize();
+    return {PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height())};
+}
+
 QString QtDesktop::ProgramFolder() const { return QCoreApplication::applicationDirPath(); }
 
 QString QtDesktop::DataFolder() const {
     // Named as the desktop knows the program, else by its own name.
     QString name = QGuiApplication::desktopFileName();
     if (name.isEmpty()) name = QCoreApplication::applicationName();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + name;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return {};
+    return data + QLatin1Char('/') + name;
 }
 
-void QtDesktop::Chime() { QApplication::beep(); }
+void QtDesktop::Chime() {
+    // The desktop's completion sound; the bell where no sound can play.
+    if (!CompletionSound::Play()) QApplication::beep();
+}
 
 void QtDesktop::EndProgram() { QCoreApplication::exit(0); }
 

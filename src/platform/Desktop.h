@@ -5,18 +5,23 @@
 
 namespace platform {
 
-// What the game needs from the desktop it runs on: the screen's size, the
-// program's own folder, a sound, and an end. The program uses QtDesktop; tests
-// give their own.
+// What the game needs from the desktop it runs on: the screen's size and the
+// part of it a window may take, the program's own folder and the player's, a
+// sound, and an end. The program uses QtDesktop; tests give their own.
 class Desktop {
 public:
     virtual ~Desktop() = default;
 
     // The screen's size in twips.
     virtual QSizeF ScreenSize() const = 0;
+    // The part of the screen a window may take, in twips: the screen less the
+    // desktop's panels and docks. A desktop that cannot tell gives the whole
+    // screen.
+    virtual QSizeF AvailableArea() const { return ScreenSize(); }
     // The folder the program lives in.
     virtual QString ProgramFolder() const = 0;
-    // The player's own folder for the game's files (it may not exist yet).
+    // The player's own folder for the game's files (it may not exist yet);
+    // empty where none can be named.
     virtual QString DataFolder() const = 0;
     // The sound of a finished puzzle.
     virtual void Chime() = 0;
@@ -24,12 +29,15 @@ public:
     virtual void EndProgram() = 0;
 };
 
-// The real desktop, through Qt: the primary screen, the executable's folder,
+// The real desktop, through Qt: the primary screen and its available area
+// (what the window manager leaves free of panels), the executable's folder,
 // the player's data folder ($XDG_DATA_HOME/<the desktop file's name>), the
-// system's beep, and leaving the event loop so that main returns.
+// sound theme's "complete" sound (or the bell), and leaving the event loop so
+// that main returns.
 class QtDesktop final : public Desktop {
 public:
     QSizeF ScreenSize() const override;
+    QSizeF AvailableArea() const override;
     QString ProgramFolder() const override;
     QString DataFolder() const override;
     void Chime() override;

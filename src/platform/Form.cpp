@@ -1,8 +1,12 @@
 #include "platform/Form.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Twips.h"
@@ -25,10 +29,13 @@ Form::Form(QWidget* parent)
 QColor Form::ButtonFace() { return QGuiApplication::palette().color(QPalette::Button); }
 
 QSize Form::FrameExtra() const {
-    // Unknown until the window system has framed the window; then the difference
-    // between the framed and the bare geometry.
-    if (!isVisible()) return {0, 0};
-    return frameGeometry().size() - geometry().size();
+    // What the window system reports while the window is shown; a hidden window
+    // keeps the frame it last had (none before it is first shown), which is
+    // also what it will most likely get again.
+    const QWindow* handle = windowHandle();
+    if (!isVisible() || !handle) return frame_;
+    const QMargins m = handle->frameMargins();
+    return {m.left() + m.right(), m.top() + m.bottom()};
 }
 
 void Form::SetWidth(float twips) {
@@ -42,10 +49,35 @@ void Form::SetHeight(float twips) {
 }
 
 void Form::ApplySize() {
-    const QSize extra = FrameExtra();
-    const QSize client(std::max(1, ToPixels(width_) - extra.width()),
-                       std::max(1, ToPixels(height_) - extra.height()));
+    const QSize client(std::max(1, ToPixels(width_) - frame_.width()),
+                       std::max(1, ToPixels(height_) - frame_.height()));
     setFixedSize(client);
+}
+
+// The window system reports a frame only once it has framed the window, which a
+// window manager does after the window is mapped, and it may change it later.
+// Every report arrives with a move, a resize or an exposure of the window; at
+// each of these the client area is fitted to the outer size again.
+void Form::FollowFrame() {
+    const QSize frame = FrameExtra();
+    if (frame == frame_) return;
+    frame_ = frame;
+    ApplySize();
+    // Told from the event loop, so that whoever lays the window out again is not
+    // called back in the middle of a size change of its own.
+    QMetaObject::invokeMethod(this, &Form::FrameChanged, Qt::QueuedConnection);
+}
+
+float Form::MenuBarWidth() const {
+    // The menu bar folds away every title that does not lie wholly inside it,
+    // within its panel border; the titles lie left to right at fixed places.
+    const QMenuBar* bar = menuBar();
+    bar->ensurePolished();
+    int right = 0;
+    for (QAction* action : bar->actions())
+        if (action->isVisible()) right = std::max(right, bar->actionGeometry(action).right() + 1);
+    const int border = bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+    return static_cast<float>(PixelsToTwips(right + border + frame_.width()));
 }
 
 float Form::Left() const { return static_cast<float>(PixelsToTwips(frameGeometry().x())); }
@@ -71,8 +103,28 @@ void Form::CentreOnScreen() {
 
 void Form::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    // The frame is known now: keep the outer size as set.
-    ApplySize();
+    // The window's native side exists now; its exposure tells when a window
+    // manager that did not move it has framed it.
+    if (!watchingExposure_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        watchingExposure_ = true;
+    }
+    FollowFrame();
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    FollowFrame();
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    FollowFrame();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) FollowFrame();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace platform

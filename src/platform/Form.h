@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QSize>
 
 namespace platform {
 
@@ -9,6 +10,12 @@ namespace platform {
 // outer size, frame and title bar included where the window system adds them;
 // the client area is what remains and holds the menu bar at its top. Controls
 // are placed in the area below the menu bar.
+//
+// Under a window manager the frame is known only once the manager has framed
+// the mapped window, and it may change later. The form keeps the outer size it
+// was given whenever it learns of a frame (the window is moved, resized or
+// exposed), and says so with FrameChanged, so that anything measured with the
+// frame (MenuBarWidth) can be laid out again.
 class Form : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,18 +45,36 @@ public:
     // Where controls go: the client area below the menu bar.
     QWidget* Client() const { return client_; }
 
+    // The narrowest outer width, in twips, at which the menu bar shows every
+    // menu title in one row (none of them folded away behind its overflow
+    // button), with the frame as far as it is known.
+    float MenuBarWidth() const;
+
     // Puts the window in the middle of the screen it will open on.
     void CentreOnScreen();
 
+signals:
+    // The window system has given the window a frame of another size; the outer
+    // size is already kept.
+    void FrameChanged();
+
 protected:
     void showEvent(QShowEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplySize();
+    void FollowFrame();
     QSize FrameExtra() const;
 
     QWidget* client_;
     float width_ = 0, height_ = 0;
+    // Outer less client size: as last reported by the window system while the
+    // window was shown (none before it first is).
+    QSize frame_{0, 0};
+    bool watchingExposure_ = false;
 };
 
 }  // namespace platform

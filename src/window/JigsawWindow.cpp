@@ -2,13 +2,17 @@
 
 #include <QMenuBar>
 
+#include "files/BringInPictureCommand.h"
 #include "files/BuiltInPicture.h"
 #include "files/LoadPictureCommand.h"
+#include "files/PictureOffer.h"
 #include "files/PrintCommand.h"
 #include "files/SavedGameCommands.h"
 #include "game/Texts.h"
 #include "platform/Desktop.h"
 #include "platform/PictureBox.h"
+#include "window/ClipboardPicture.h"
+#include "window/PictureDrop.h"
 #include "window/Settings.h"
 
 namespace window {
@@ -26,6 +30,10 @@ JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& rando
     loadPicture_ = std::make_unique<files::LoadPictureCommand>(this, game_, picture_);
     savedGame_ = std::make_unique<files::SavedGameCommands>(this, game_, picture_, desktop_);
     print_ = std::make_unique<files::PrintCommand>(this, picture_, game_);
+    bringIn_ = std::make_unique<files::BringInPictureCommand>(game_, *loadPicture_, desktop_);
+    clipboard_ = std::make_unique<ClipboardPicture>(menus_->pastePicture);
+    drop_ = std::make_unique<PictureDrop>(this, game_,
+                                          [this](const files::PictureOffer& offer) { bringIn_->Take(offer); });
     ConnectMenus();
 
     // The client area as designed, until the layout sizes the window.
@@ -42,6 +50,7 @@ void JigsawWindow::ConnectMenus() {
     using platform::MenuItem;
     const Menus& m = *menus_;
     connect(m.loadPicture, &MenuItem::Click, this, [this] { loadPicture_->Run(); });
+    connect(m.pastePicture, &MenuItem::Click, this, [this] { bringIn_->Take(clipboard_->Offer()); });
     connect(m.save, &MenuItem::Click, this, [this] { savedGame_->Save(); });
     connect(m.restore, &MenuItem::Click, this, [this] { savedGame_->Restore(); });
     connect(m.print, &MenuItem::Click, this, [this] { print_->Run(); });
@@ -63,6 +72,15 @@ void JigsawWindow::ConnectMenus() {
     for (MenuItem* item : {m.dragMode, m.swapMode})
         connect(item, &MenuItem::Click, this, [this] { game_.SwitchMode(); });
     connect(m.showCount, &MenuItem::Click, this, [this] { game_.ToggleCount(); });
+
+    // A frame the window manager adds later widens what the menu bar needs.
+    connect(this, &platform::Form::FrameChanged, this, [this] { layout_->LayOut(game_.PiecesPerSide()); });
+}
+
+bool JigsawWindow::StartWithPicture(const QString& file) {
+    if (!loadPicture_->UsePictureFile(file)) return false;
+    loadPicture_->RememberFile(file);
+    return true;
 }
 
 void JigsawWindow::Answered(game::AnswerResult result) {
@@ -87,7 +105,7 @@ void JigsawWindow::ShowCaptionAndMarks() {
 
 // ---- What the game asks to show ---------------------------------------------
 
-void JigsawWindow::PictureChanged() { layout_->LayOut(game_.PiecesPerSide()); }
+void JigsawWindow::PictureChanged() { layout_->LayOutNewPicture(game_.PiecesPerSide()); }
 
 void JigsawWindow::BoardChanged() {
     board_->DrawWholeBoard();
@@ -109,7 +127,6 @@ void JigsawWindow::StatusChanged() {
         case game::Backdrop::SamePicture: SetBackColor(QColor(0, 0, 255)); break;
     }
     status_->ShowStatus();
-    ShowCaptionAndMarks();
 }
 
 void JigsawWindow::SettingsChanged() { ShowCaptionAndMarks(); }

@@ -11,6 +11,7 @@
 #include "window/WindowLayout.h"
 
 namespace files {
+class BringInPictureCommand;
 class LoadPictureCommand;
 class PrintCommand;
 class SavedGameCommands;
@@ -20,6 +21,9 @@ class Desktop;
 }
 
 namespace window {
+
+class ClipboardPicture;
+class PictureDrop;
 
 // The game's one window: the board with its floating piece, the progress line
 // or question bar, and the menus. It shows the game and hands the player's
@@ -41,6 +45,12 @@ public:
     const WindowLayout& Layout() const { return *layout_; }
     const BoardView& View() const { return *board_; }
     const files::PrintCommand& Printing() const { return *print_; }
+
+    // Deals the picture in `file` (a full path) instead, as Load Picture does
+    // with a file chosen in its dialog, which then opens on it: for the
+    // picture the program is started with. False, with the game unchanged,
+    // when the file cannot be opened as a picture.
+    bool StartWithPicture(const QString& file);
 
     // The parts the player sees and clicks.
     platform::PictureBox* Board() const { return board_->Board(); }
@@ -74,6 +84,10 @@ private:
     std::unique_ptr<files::LoadPictureCommand> loadPicture_;
     std::unique_ptr<files::SavedGameCommands> savedGame_;
     std::unique_ptr<files::PrintCommand> print_;
+    // Pictures dropped on the window or pasted.
+    std::unique_ptr<files::BringInPictureCommand> bringIn_;
+    std::unique_ptr<ClipboardPicture> clipboard_;
+    std::unique_ptr<PictureDrop> drop_;
 };
 
 }  // namespace window

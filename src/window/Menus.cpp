@@ -23,6 +23,10 @@ platform::MenuItem* Command(QMenu* menu, const char* caption) {
 Menus::Menus(QMenuBar* bar) {
     fileMenu = bar->addMenu(QStringLiteral("&File"));
     loadPicture = Command(fileMenu, "&Load Picture");
+    // With the other way to bring a picture in; "a" is the one access key of
+    // its caption the File menu has free.
+    pastePicture = Command(fileMenu, "P&aste Picture");
+    pastePicture->Action()->setShortcuts(QKeySequence::Paste);
     fileMenu->addSeparator();
     save = Command(fileMenu, "&Save");
     restore = Command(fileMenu, "&Restore");

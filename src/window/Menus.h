@@ -23,6 +23,7 @@ public:
     // File
     QMenu* fileMenu;
     platform::MenuItem* loadPicture;
+    platform::MenuItem* pastePicture;  // Ctrl+V; greyed while the clipboard holds no picture
     platform::MenuItem* save;
     platform::MenuItem* restore;
     platform::MenuItem* print;

@@ -14,8 +14,7 @@ WindowLayout::WindowLayout(platform::Form& window, BoardView& board, StatusLine&
                            const files::SourcePicture& picture, const platform::Desktop& desktop)
     : window_(window), board_(board), status_(status), picture_(picture), desktop_(desktop) {}
 
-void WindowLayout::LayOut(int piecesPerSide) {
-    if (window_.Minimized()) return;
+LayoutInput WindowLayout::Input(int piecesPerSide) const {
     const QSizeF screen = desktop_.ScreenSize();
     LayoutInput in;
     // The picture is measured with the frame a box would put round it.
@@ -26,7 +25,13 @@ void WindowLayout::LayOut(int piecesPerSide) {
     in.screenHeight = static_cast<game::Single>(screen.height());
     in.boxBorder = platform::PictureBox::BorderTwips;
     in.piecesPerSide = piecesPerSide;
-    const LayoutResult out = ComputeLayout(in);
+    in.menuBarWidth = window_.MenuBarWidth();
+    return in;
+}
+
+void WindowLayout::LayOut(int piecesPerSide) {
+    if (window_.Minimized()) return;
+    const LayoutResult out = ComputeLayout(Input(piecesPerSide));
 
     scaleFactor_ = out.scaleFactor;
     board_.Board()->SetSize(out.boardWidth, out.boardHeight);
@@ -35,6 +40,18 @@ void WindowLayout::LayOut(int piecesPerSide) {
     window_.SetHeight(out.windowHeight);
     board_.Board()->SetLeft(out.boardLeft);
     status_.Arrange();
+}
+
+void WindowLayout::LayOutNewPicture(int piecesPerSide) {
+    if (normalScale_ && !window_.Minimized()) {
+        const QSizeF room = desktop_.AvailableArea();
+        if (!FitsAtNormalScale(Input(piecesPerSide), static_cast<game::Single>(room.width()),
+                               static_cast<game::Single>(room.height()))) {
+            SwitchScale(piecesPerSide);
+            return;
+        }
+    }
+    LayOut(piecesPerSide);
 }
 
 void WindowLayout::SwitchScale(int piecesPerSide) {

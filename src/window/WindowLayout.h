@@ -14,6 +14,7 @@ namespace window {
 
 class BoardView;
 class StatusLine;
+struct LayoutInput;
 
 // Sizes the window and the board for the picture in play, at one of two
 // scales: Normal shows the picture at its own size; Fit Screen makes the window
@@ -34,11 +35,20 @@ public:
     // picture, the scale and the screen. Nothing while the window is minimized.
     void LayOut(int piecesPerSide);
 
+    // The same for a picture just put in play (loaded, restored, or given on
+    // the command line). At Normal scale a window that would not fit in the
+    // part of the screen a window may take switches to Fit Screen instead,
+    // just as if the player had chosen it.
+    void LayOutNewPicture(int piecesPerSide);
+
     // Either item of the Scale menu switches to the other scale: leaving Normal
     // keeps the window's place, coming back puts the window there again.
     void SwitchScale(int piecesPerSide);
 
 private:
+    // What the layout arithmetic needs to know now.
+    LayoutInput Input(int piecesPerSide) const;
+
     platform::Form& window_;
     BoardView& board_;
     StatusLine& status_;

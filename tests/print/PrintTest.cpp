@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 
 #include "files/rules/PrintLayout.h"
 #include "support/Driver.h"
+#include "support/KnownBoard.h"
 
 namespace {
 
@@ -232,6 +235,47 @@ TEST(ThroughPrintServer, TallPicturePrintsUprightAndWholeWhileTheBoardIsScramble
     EXPECT_EQ(LaidOutPage(printed.image), printed.image);
     ExpectPlaced(printed.image, Expected(files::PageOrientation::Portrait, 4110, 6000, QPageLayout::Portrait));
 }
+// A picture pasted as data is a file of its own: saved with the game, restored
+// from that file, and printed whole.
+TEST(ThroughPrintServer, PastedPictureIsSavedRestoredAndPrinted) {
+    QTemporaryDir scratch, program, data;
+    driver::ProgramFolderForTest programFolder(program.path());
+    driver::DataFolderForTest dataFolder(data.filePath(QStringLiteral("Jigsaw")));
+    auto w = driver::OpenGame();
+    auto copied = std::make_unique<QMimeData>();
+    copied->setImageData(MarkedPicture(400, 274));
+    driver::PutOnClipboard(std::move(copied));
+    driver::PressCtrlV(*w);
+    const std::string pasted = w->Game().PicturePath(), name = w->Game().PictureName();
+    ASSERT_EQ(QFileInfo(QString::fromStdString(pasted)).absolutePath(), data.filePath(QStringLiteral("Jigsaw")));
+    driver::SetBoard(*w, {3, 1, 2, 4, 6, 5, 7, 9, 8});
+    const std::vector<game::Integer> board = w->Game().Pieces().PieceInCell();
+    NoMessageExpected();
+    driver::Choose(w->Menu().save);
+    driver::EmptyClipboard();
+
+    // Another picture in play, then the saved game back from its file.
+    const QString other = scratch.filePath(QStringLiteral("other.png"));
+    ASSERT_TRUE(MarkedPicture(100, 300).save(other));
+    ASSERT_TRUE(driver::DropOnWindow(*w, *driver::FilesData({other})).dropped);
+    ASSERT_EQ(w->Game().PicturePath(), other.toStdString());
+    NoMessageExpected();
+    driver::Choose(w->Menu().restore);
+    EXPECT_EQ(w->Game().PicturePath(), pasted);
+    EXPECT_EQ(w->Game().PictureName(), name);
+    EXPECT_EQ(w->Game().Pieces().PieceInCell(), board);
+    EXPECT_EQ(w->Picture().Image(), MarkedPicture(400, 274));
+
+    const QStringList jobs = Jobs();
+    NoMessageExpected();
+    driver::Choose(w->Menu().print);
+    const PrintedPage printed = Inspect(WaitForNewJob(jobs), scratch);
+    EXPECT_EQ(printed.pages, 1);
+    const QImage page = LaidOutPage(printed.image);
+    EXPECT_GT(page.width(), page.height());
+    ExpectPlaced(page, Expected(files::PageOrientation::Landscape, 6000, 4110, QPageLayout::Portrait));
+}
+
 // Run with PRINTER naming the private server's stopped printer.
 TEST(StoppedPrinter, PlayerIsToldAndNothingIsPrinted) {
     auto w = driver::OpenGame();

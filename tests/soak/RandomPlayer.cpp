@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
@@ -171,6 +173,8 @@ Event RandomPlayer::PlayOne() {
         {"Restore a solved game", 3, &RandomPlayer::RestoreSolvedGame},
         {"Restore a bad file", 6, &RandomPlayer::RestoreBadFile},
         {"Load Picture", 10, &RandomPlayer::LoadPicture},
+        {"drop", 8, &RandomPlayer::DropPicture},
+        {"paste", 6, &RandomPlayer::PastePicture},
         {"Print", printing_ == Printing::LeftOut ? 0 : 1, &RandomPlayer::Print},
         {"status bar click", 12, &RandomPlayer::ClickStatusBar},
     };
@@ -548,6 +552,106 @@ Event RandomPlayer::LoadPicture() {
     expectingModal_ = false;
     Check(answer);
     return {"", "File > Load Picture, " + answer.description};
+}
+
+// ---- Pictures brought in from other programs ---------------------------------
+
+RandomPlayer::Outside RandomPlayer::PickOutside() {
+    Outside o;
+    const QString good = OneOf(std::vector<QString>(goodPictures_.begin(), goodPictures_.end()));
+    const QString bad = OneOf(std::vector<QString>(badPictures_.begin(), badPictures_.end()));
+    auto name = [this](const QString& path) { return QDir(folder_).relativeFilePath(path).toStdString(); };
+    switch (Uniform(0, 9)) {
+        case 0:
+        case 1:
+        case 2:
+            o = {driver::FilesData({good}), "the picture " + name(good), Brings::File, good};
+            break;
+        case 3: o = {driver::FilesData({bad}), "the bad " + name(bad), Brings::Nothing, {}}; break;
+        case 4:
+            o = {driver::FilesData({folder_, bad, good}), "a folder, the bad " + name(bad) + " and " + name(good),
+                 Brings::File, good};
+            break;
+        case 5:
+        case 6: {
+            o.data = std::make_unique<QMimeData>();
+            const QImage picture = Gradient(Uniform(1, 300), Uniform(1, 300));
+            if (Chance(0.5)) o.data->setData(QStringLiteral("image/png"), Encoded(picture, "png"));
+            else o.data->setImageData(picture);
+            o.description = "picture data " + std::to_string(picture.width()) + " x " + std::to_string(picture.height());
+            o.brings = Brings::PictureData;
+            break;
+        }
+        case 7:
+            o.data = std::make_unique<QMimeData>();
+            o.data->setData(QStringLiteral("image/png"), QByteArray("\x89PNG, or so it says"));
+            o.description = "damaged picture data";
+            break;
+        case 8:
+            o.data = std::make_unique<QMimeData>();
+            o.data->setUrls({QUrl(QStringLiteral("https://example.invalid/photo.png"))});
+            o.description = "an address on the web";
+            break;
+        default:
+            o.data = std::make_unique<QMimeData>();
+            if (Chance(0.5)) o.data->setText(QStringLiteral("words"));
+            o.description = "nothing usable";
+            break;
+    }
+    return o;
+}
+
+void RandomPlayer::CheckBroughtIn(const Outside& outside, const Game& before, bool mayTake) {
+    const QString path = QString::fromStdString(w_.Game().PicturePath());
+    const Brings brings = mayTake ? outside.brings : Brings::Nothing;
+    switch (brings) {
+        case Brings::File:
+            if (QDir::cleanPath(path) != QDir::cleanPath(outside.file))
+                problems_.push_back("the picture brought in was not loaded; the picture is " + path.toStdString());
+            break;
+        case Brings::PictureData:
+            if (QFileInfo(path).absolutePath() != driver::Desktop().DataFolder() ||
+                !QFileInfo(path).fileName().startsWith(QStringLiteral("Pasted picture ")))
+                problems_.push_back("the picture data was not kept and loaded; the picture is " + path.toStdString());
+            break;
+        case Brings::Nothing:
+            if (Now() != before) problems_.push_back("what was not taken changed the game");
+            break;
+    }
+}
+
+Event RandomPlayer::DropPicture() {
+    Outside outside = PickOutside();
+    const Game before = Now();
+    // A drag that offers only a move is refused, whatever it brings.
+    const bool moveOnly = Chance(0.1);
+    const bool carried = !w_.Game().TakesPictureFromOutside();
+    const bool mayTake = !carried && !moveOnly;
+    const driver::DropAnswer answer = driver::DropOnWindow(
+        w_, *outside.data, moveOnly ? Qt::MoveAction : Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+    if (answer.dropped && answer.action != Qt::CopyAction) problems_.push_back("a drop was taken as a move");
+    CheckBroughtIn(outside, before, mayTake);
+    return {"", "drop of " + outside.description + (moveOnly ? ", as a move" : "") +
+                    (carried ? ", while a piece was carried" : "")};
+}
+
+Event RandomPlayer::PastePicture() {
+    Outside outside = PickOutside();
+    const Game before = Now();
+    const bool mayTake = w_.Game().TakesPictureFromOutside();
+    const bool empty = Chance(0.1);
+    if (empty) {
+        driver::EmptyClipboard();
+        outside = {std::make_unique<QMimeData>(), "nothing", Brings::Nothing, {}};
+    } else {
+        driver::PutOnClipboard(std::move(outside.data));
+    }
+    const bool byMenu = Chance(0.3) && w_.Menu().pastePicture->Action()->isEnabled();
+    if (byMenu) driver::Choose(w_.Menu().pastePicture);
+    else driver::PressCtrlV(w_);
+    CheckBroughtIn(outside, before, mayTake);
+    return {"", std::string(byMenu ? "File > Paste Picture" : "Ctrl+V") + " of " + outside.description +
+                    (mayTake ? "" : ", while a piece was carried")};
 }
 
 Event RandomPlayer::Print() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -75,6 +76,8 @@ private:
     Event RestoreSolvedGame();
     Event RestoreBadFile();
     Event LoadPicture();
+    Event DropPicture();
+    Event PastePicture();
     Event Print();
     Event ClickStatusBar();
 
@@ -108,6 +111,17 @@ private:
         bool operator==(const Game&) const = default;
     };
     Game Now() const;
+    // What a drop or a paste brings, and what the game must show after it: the
+    // file, a new pasted picture in the data folder, or the game unchanged.
+    enum class Brings { File, PictureData, Nothing };
+    struct Outside {
+        std::unique_ptr<QMimeData> data;
+        std::string description;
+        Brings brings = Brings::Nothing;
+        QString file;
+    };
+    Outside PickOutside();
+    void CheckBroughtIn(const Outside& outside, const Game& before, bool mayTake);
     // A menu command that shows a message box with `expected` as its text.
     void ChooseExpectingMessage(platform::MenuItem* item, const QString& expected);
     void WriteSavedGame(const QByteArray& bytes);

@@ -1,7 +1,8 @@
 // A long random game on the real window: tens of thousands of presses, moves
 // and releases with every button and key, menu commands, dialogs answered every
-// way, saved games good and bad, and answers on the question bar. After every
-// event the game must still be sound (see Invariants.h).
+// way, saved games good and bad, pictures dropped on the window and pasted (good,
+// bad and none), and answers on the question bar. After every event the game
+// must still be sound (see Invariants.h).
 //
 //   JIGSAW_SOAK_SEED     the generator's seed (a fixed one by default)
 //   JIGSAW_SOAK_EVENTS   how many events to play (20000 by default)
@@ -86,6 +87,8 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     driver::Desktop().folder = QString(folder.path());
+    // Pictures dropped or pasted as data are kept in a folder of their own there.
+    driver::Desktop().dataFolder = QDir(folder.path()).filePath(QStringLiteral("data"));
     // Deals drawn from the seed too, so that a run can be played again.
     game::Random deals(seed, [tick = std::uint64_t{0}]() mutable { return ++tick; });
     auto w = driver::OpenGame(&deals);
@@ -148,5 +151,6 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
     for (const auto& [kind, count] : player.Tally()) std::cout << "\n  " << kind << ": " << count;
     std::cout << std::endl;
     driver::Desktop().folder.clear();
+    driver::Desktop().dataFolder.clear();
     qInstallMessageHandler(previousHandler);
 }

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,9 +19,13 @@
 
 namespace driver {
 
-std::unique_ptr<window::JigsawWindow> OpenGame(game::RandomSource* random) {
+std::unique_ptr<window::JigsawWindow> OpenUnshown(game::RandomSource* random) {
     static game::Random deals;
-    auto w = std::make_unique<window::JigsawWindow>(Desktop(), random ? *random : deals);
+    return std::make_unique<window::JigsawWindow>(Desktop(), random ? *random : deals);
+}
+
+std::unique_ptr<window::JigsawWindow> OpenGame(game::RandomSource* random) {
+    auto w = OpenUnshown(random);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) ADD_FAILURE_AT(__FILE__, __LINE__);
     QApplication::processEvents();
@@ -158,6 +164,70 @@ void PutPictureInPlay(window::JigsawWindow& w, const QImage& picture) {
     const std::string name = w.Game().PictureName(), path = w.Game().PicturePath();
     w.Game().UsePicture(name, path);
 }
+
+DropAnswer DropOnWindow(window::JigsawWindow& w, const QMimeData& data, Qt::DropActions actions) {
+    // The events and their order as Qt's window system layer makes them: an
+    // enter and a move at once, further moves carrying the answer so far, and
+    // the drop only where the last move was accepted.
+    QWindow* window = Handle(w);
+    const QPoint at = WindowPoint(w.Board(), CellCentre(w, 1));
+    DropAnswer answer;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    Qt::DropAction accepted = enter.isAccepted() ? enter.dropAction() : Qt::IgnoreAction;
+    for (const QPoint step : {QPoint(0, 0), QPoint(4, 3)}) {
+        QDragMoveEvent move(at + step, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        if (accepted != Qt::IgnoreAction && (actions & accepted)) {
+            move.setDropAction(accepted);
+            move.accept();
+        }
+        QCoreApplication::sendEvent(window, &move);
+        accepted = move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
+    }
+    answer.cursor = accepted != Qt::IgnoreAction;
+    if (!answer.cursor) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+    } else {
+        QDropEvent drop(at + QPoint(4, 3), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &drop);
+        answer.dropped = drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+        answer.action = answer.dropped ? drop.dropAction() : Qt::IgnoreAction;
+    }
+    QApplication::processEvents();
+    return answer;
+}
+
+std::unique_ptr<QMimeData> FilesData(const QStringList& paths) {
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    data->setUrls(urls);
+    return data;
+}
+
+void PutOnClipboard(std::unique_ptr<QMimeData> data) {
+    QGuiApplication::clipboard()->setMimeData(data.release());
+    QApplication::processEvents();
+}
+
+void EmptyClipboard() {
+    QGuiApplication::clipboard()->clear();
+    QApplication::processEvents();
+}
+
+void PressCtrlV(window::JigsawWindow& w) {
+    // Keys go to the active window. The offscreen platform, having no window
+    // manager, gives no window the focus back when a dialog closes; the player
+    // would click the window first.
+    if (QApplication::activeWindow() != &w) {
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w)) ADD_FAILURE() << "the window did not become active";
+    }
+    QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+}
+
 
 QImage InnerImage(const platform::PictureBox* box) {
     // Rendering changes nothing of the box (grab is not const only by its signature).

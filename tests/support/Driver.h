@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMimeData>
 #include <QPointF>
 #include <Qt>
 #include <functional>
@@ -20,6 +21,8 @@ namespace driver {
 // deals come from `random` (which must outlive it), or from a random source of
 // the test program's.
 std::unique_ptr<window::JigsawWindow> OpenGame(game::RandomSource* random = nullptr);
+// The same window, not shown yet.
+std::unique_ptr<window::JigsawWindow> OpenUnshown(game::RandomSource* random = nullptr);
 
 // Where a point of a box's inner area (twips) lies in its window, in pixels.
 QPoint WindowPoint(const platform::PictureBox* box, QPointF twips);
@@ -68,6 +71,27 @@ void PutPictureInPlay(window::JigsawWindow& w, const QImage& picture);
 // pixels (the box rendered on its own: a sibling lying over it, such as the
 // floating piece over the board, is not in it).
 QImage InnerImage(const platform::PictureBox* box);
+
+// ---- Drag and drop, and the clipboard, from other programs
+// How the window answered a drag from another program.
+struct DropAnswer {
+    bool cursor = false;  // the drop cursor showed over the window
+    bool dropped = false;  // the drop was taken
+    Qt::DropAction action = Qt::IgnoreAction;  // what the drag's source is told to do
+};
+// Another program's drag (a file manager's, allowing copy, move and link by
+// default) enters the window over the board, moves and is let go there, as the
+// window system delivers it: a drop only where the drop cursor showed, else the
+// drag leaves. The window then gets on with what the drop asked.
+DropAnswer DropOnWindow(window::JigsawWindow& w, const QMimeData& data,
+                        Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+// Data naming files, as a file manager's drag or copy does.
+std::unique_ptr<QMimeData> FilesData(const QStringList& paths);
+// Puts `data` on the clipboard (it takes it), or empties the clipboard.
+void PutOnClipboard(std::unique_ptr<QMimeData> data);
+void EmptyClipboard();
+// Ctrl+V on the window, as the player types it.
+void PressCtrlV(window::JigsawWindow& w);
 
 // What the board shows now, its inner area only.
 QImage BoardImage(const window::JigsawWindow& w);

@@ -9,6 +9,12 @@ QSizeF TestDesktop::ScreenSize() const {
     return platform::QtDesktop().ScreenSize();
 }
 
+QSizeF TestDesktop::AvailableArea() const {
+    if (!available.isEmpty()) return available;
+    if (!screen.isEmpty()) return screen;
+    return platform::QtDesktop().AvailableArea();
+}
+
 QString TestDesktop::ProgramFolder() const {
     if (!folder.isEmpty()) return folder;
     return platform::QtDesktop().ProgramFolder();
@@ -18,6 +24,11 @@ QString TestDesktop::DataFolder() const {
     if (!dataFolder.isEmpty()) return dataFolder;
     static QTemporaryDir scratch;
     return scratch.path() + QStringLiteral("/data");
+}
+
+void TestDesktop::Chime() {
+    ++chimes;
+    platform::QtDesktop().Chime();
 }
 
 TestDesktop& Desktop() {

@@ -8,19 +8,22 @@
 namespace driver {
 
 // The desktop the test windows run on: the real screen unless a test sets
-// another size, the test program's folder unless a test sets a scratch one, a
-// scratch data folder of its own (never the player's),
-// and counts of the chimes and of the program's ends instead of a sound and an
-// exit (a test goes on after the game "ends").
+// another size (and all of it free for windows unless a test sets less), the test program's folder unless a test sets a scratch one, a
+// scratch data folder of its own (never the player's), the real completion
+// sound (CTest sends it to a silent or recording sound device) counted, and a
+// count of the program's ends instead of an exit (a test goes on after the
+// game "ends").
 class TestDesktop final : public platform::Desktop {
 public:
     QSizeF ScreenSize() const override;
+    QSizeF AvailableArea() const override;
     QString ProgramFolder() const override;
     QString DataFolder() const override;
-    void Chime() override { ++chimes; }
+    void Chime() override;
     void EndProgram() override { ++ends; }
 
-    QSizeF screen;   // twips; empty for the real screen
+    QSizeF screen;     // twips; empty for the real screen
+    QSizeF available;  // twips; empty for all of `screen`, or the real screen's available area
     QString folder;      // empty for the test program's own folder
     QString dataFolder;  // empty for a scratch folder of the test program's
     int chimes = 0;
@@ -46,6 +49,15 @@ public:
     ~ProgramFolderForTest() { Desktop().folder.clear(); }
     ProgramFolderForTest(const ProgramFolderForTest&) = delete;
     ProgramFolderForTest& operator=(const ProgramFolderForTest&) = delete;
+};
+
+// Makes `folder` the player's data folder while it lives.
+class DataFolderForTest {
+public:
+    explicit DataFolderForTest(const QString& folder) { Desktop().dataFolder = folder; }
+    ~DataFolderForTest() { Desktop().dataFolder.clear(); }
+    DataFolderForTest(const DataFolderForTest&) = delete;
+    DataFolderForTest& operator=(const DataFolderForTest&) = delete;
 };
 
 }  // namespace driver

@@ -233,7 +233,9 @@ std::unique_ptr<JigsawWindow> OpenWith(const Case& c, QImage (*picture)(int, int
     auto w = driver::OpenGame();
     driver::Choose(w->Menu().piecesPerSide[static_cast<std::size_t>(c.sos)]);
     driver::PutPictureInPlay(*w, picture(c.width, c.height));
-    if (c.fitScreen) driver::Choose(w->Menu().fitScreen);
+    // A picture bigger than the screen opens at Fit Screen by itself.
+    if (c.fitScreen && w->Layout().NormalScale()) driver::Choose(w->Menu().fitScreen);
+    EXPECT_EQ(w->Layout().NormalScale(), !c.fitScreen) << c.name;
     return w;
 }
 
@@ -344,12 +346,23 @@ TEST_F(HighDpi, TheFloatingPieceIsCutFromTheSameResampledPictureAsTheBoard) {
         const game::Rect part = game::PiecePart(w->Game().Pieces().PieceIn(cell), c.sos, w->Picture().Width(),
                                                 w->Picture().Height());
         const game::Rect src = game::Inset(part, game::PieceInset);
-        QImage expected(floating.size(), QImage::Format_RGB32);
-        expected.fill(Qt::white);
-        DrawResampled(expected, floatingInner.topLeft(), w->Picture().Image(),
-                      Place(*w, w->FloatingPiece(), QRectF(0, 0, size.w, size.h), ratio),
-                      QRectF(part.x / 15.0, part.y / 15.0, src.w / 15.0, src.h / 15.0));
-        EXPECT_LE(Compare(floating, expected).mean, 2.5) << "ratio " << ratio;
+        // Like the board's pieces, it is whole pixels of the picture resized
+        // once, so it may sit up to half a device pixel off where it would be
+        // resampled alone (as a piece on the board may): the nearest of those
+        // placings is the one it is held to.
+        const Placed own = Place(*w, w->FloatingPiece(), QRectF(0, 0, size.w, size.h), ratio);
+        const QRectF source(part.x / 15.0, part.y / 15.0, src.w / 15.0, src.h / 15.0);
+        const double px = source.width() / own.exact.width(), py = source.height() / own.exact.height();
+        double nearest = 255;
+        for (const double dy : {-0.5, 0.0, 0.5})
+            for (const double dx : {-0.5, 0.0, 0.5}) {
+                QImage expected(floating.size(), QImage::Format_RGB32);
+                expected.fill(Qt::white);
+                DrawResampled(expected, floatingInner.topLeft(), w->Picture().Image(), own,
+                              source.translated(dx * px, dy * py));
+                nearest = std::min(nearest, Compare(floating, expected).mean);
+            }
+        EXPECT_LE(nearest, 2.5) << "ratio " << ratio;
 
         // And it holds the very pixels of the piece on the board: the same
         // resampled picture, shifted by the piece's inset (the piece on the

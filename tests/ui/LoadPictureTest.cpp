@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -266,4 +267,26 @@ TEST(LoadPicture, LargePhotographAtTwelveByTwelve) {
     EXPECT_EQ(w->Picture().Image().size(), QSize(6000, 4000));
     EXPECT_EQ(w->Game().Pieces().CellCount(), 144);
     EXPECT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), 144));
+}
+
+// A picture cut short or damaged, of every kind, chosen in the dialog: the game
+// goes on exactly as before, as with a file that is no picture; the whole file
+// it came from loads.
+TEST(LoadPicture, ADamagedPictureChangesNothing) {
+    QTemporaryDir dir;
+    auto w = OpenGame();
+    driver::Choose(w->Menu().piecesPerSide[4]);
+    const Snapshot before(*w);
+    int n = 0;
+    for (const fixtures::Damaged& d : fixtures::DamagedPictures()) {
+        SCOPED_TRACE(d.what);
+        // Each in a folder of its own, under its usual name.
+        const QString folder = QString::number(n++);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+        Load(*w, Write(dir, folder + QLatin1Char('/') + d.name, d.bytes));
+        EXPECT_TRUE(Snapshot(*w) == before);
+    }
+    const fixtures::Damaged last = fixtures::DamagedPictures().back();
+    Load(*w, Write(dir, QStringLiteral("whole-") + last.name, last.whole));
+    EXPECT_EQ(w->Game().PictureName(), "whole-drawing");
 }

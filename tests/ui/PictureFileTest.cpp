@@ -84,8 +84,8 @@ TEST_F(PictureFile, DamagedForeignAndOversizedFilesGiveNothing) {
     // An EMF whose header text (100 UTF-16 letters at byte 88) runs past the file;
     // the converter would read beyond its buffer.
     QByteArray longText = Emf();
-    longText[64] = 100;
-    longText[68] = 88;
+    longText[60] = 100;  // letters
+    longText[64] = 88;   // offset
     QByteArray unended = Emf();
     unended.chop(20);  // without its end record
     const std::vector<std::pair<const char*, QByteArray>> cases = {
@@ -119,4 +119,14 @@ TEST_F(PictureFile, LargePhotographDecodes) {
     const std::optional<QImage> image = Read(WrittenByQt("jpg", 6000, 4000), "photo.jpg");
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->size(), QSize(6000, 4000));
+}
+
+// A picture the decoder cannot read to its end is no picture, though some
+// decoders would fill in the missing part; the whole file it was cut from reads.
+TEST_F(PictureFile, PicturesCutShortOrDamagedGiveNothing) {
+    for (const Damaged& d : DamagedPictures()) {
+        SCOPED_TRACE(d.what);
+        EXPECT_FALSE(Read(d.bytes, d.name).has_value());
+        EXPECT_TRUE(Read(d.whole, d.name).has_value());
+    }
 }

@@ -13,6 +13,7 @@
 
 #include "game/Texts.h"
 #include "files/SavedGameCommands.h"
+#include "fixtures/PictureFixtures.h"
 #include "support/TestDesktop.h"
 #include "support/KnownBoard.h"
 #include "window/Settings.h"
@@ -412,3 +413,22 @@ TEST_F(SavedGame, ASaveKilledWhileWritingKeepsTheEarlierGame) {
 }
 
 }  // namespace
+
+// A saved game whose picture has since been cut short or damaged: Restore
+// fails with its message and changes nothing, as for a file that is no picture.
+TEST_F(SavedGame, RestoreOfADamagedPictureChangesNothing) {
+    driver::Choose(w->Menu().piecesPerSide[3]);
+    for (const fixtures::Damaged& d : fixtures::DamagedPictures()) {
+        SCOPED_TRACE(d.what);
+        const QString picture = dir.filePath(d.name);
+        {
+            QFile f(picture);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(d.bytes);
+        }
+        WriteCfg(picture.toStdString() + "\r\nDamaged\r\n" + NumberLines({2, 3, 1, 4, 2}));
+        const Snapshot game = Take(*w);
+        EXPECT_EQ(ChooseAndAnswer(w->Menu().restore).text, RestoreFailed);
+        ExpectSame(Take(*w), game);
+    }
+}

@@ -334,8 +334,9 @@ TEST_F(ScaleTest, PiecesStaySharpInTheirFramesAtEveryScale) {
         SCOPED_TRACE(c.name);
         auto w = driver::OpenGame();
         driver::Choose(w->Menu().piecesPerSide[c.sos]);
-        UsePicture(*w, GradientPicture(c.width, c.height));
+        // Chosen first: a picture too big for the screen would switch to Fit Screen by itself.
         if (c.fitScreen) driver::Choose(w->Menu().fitScreen);
+        UsePicture(*w, GradientPicture(c.width, c.height));
         EXPECT_GE(w->Layout().ScaleFactor(), c.minScale);
         EXPECT_LE(w->Layout().ScaleFactor(), c.maxScale);
         ExpectSharpPiecesInFrames(*w);
@@ -390,8 +391,8 @@ TEST_F(ScaleTest, AShrunkPictureAveragesThePixelsEachBoardPixelCovers) {
         }
     }
     auto w = driver::OpenGame();
-    UsePicture(*w, noise);
     driver::Choose(w->Menu().fitScreen);
+    UsePicture(*w, noise);
     ASSERT_LT(w->Layout().ScaleFactor(), 0.21f);
     const QImage& image = driver::BoardImage(*w);
     double sum = 0, squares = 0;

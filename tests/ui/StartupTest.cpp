@@ -77,8 +77,11 @@ TEST(Startup, MenuTreeCaptionsInOrder) {
     QStringList top;
     for (const QAction* a : w->menuBar()->actions()) top << a->text();
     EXPECT_EQ(top, (QStringList{"&File", "&Scale", "&Condition", "&Pieces", "&Mode", "S&tatus"}));
+    // "P&aste Picture" is an addition to the File menu's old items, placed with
+    // Load Picture (see PastePictureTest.cpp).
     EXPECT_EQ(MenuCaptions(w->Menu().fileMenu),
-              (QStringList{"&Load Picture", "-", "&Save", "&Restore", "-", "&Print", "-", "E&xit"}));
+              (QStringList{"&Load Picture", "P&aste Picture", "-", "&Save", "&Restore", "-", "&Print", "-",
+                           "E&xit"}));
     EXPECT_EQ(MenuCaptions(w->Menu().scaleMenu), (QStringList{"&Normal", "&Fit Screen"}));
     EXPECT_EQ(MenuCaptions(w->Menu().conditionMenu), (QStringList{"&Scrambled ", "&Unscrambled "}));
     EXPECT_EQ(MenuCaptions(w->Menu().modeMenu), (QStringList{"&Drag Mode", "&Swap Mode"}));
@@ -88,8 +91,11 @@ TEST(Startup, MenuTreeCaptionsInOrder) {
     EXPECT_EQ(pieces.front(), "2 x 2  (4 pieces)");
     EXPECT_EQ(pieces[1], "3 x 3  (9 pieces)");
     EXPECT_EQ(pieces.back(), "12 x 12  (144 pieces)");
+    // Every old item: Paste Picture alone has a shortcut (Ctrl+V) and is greyed
+    // out while the clipboard holds no picture.
     for (const QAction* a : w->menuBar()->actions())
         for (const QAction* item : a->menu()->actions()) {
+            if (item == w->Menu().pastePicture->Action()) continue;
             EXPECT_TRUE(item->isEnabled());
             EXPECT_TRUE(item->shortcut().isEmpty());
         }

@@ -105,6 +105,35 @@ TEST(Game, APieceIsCarriedOnlyWhileLiftedInDragModeOnAnOpenBoard) {
     EXPECT_TRUE(f.game.CarryingPiece());
 }
 
+// A picture dropped or pasted from outside starts a new puzzle, except while a
+// piece follows the pointer: the player's hand is busy with it.
+TEST(Game, APictureFromOutsideIsTakenUnlessAPieceIsCarried) {
+    Fixture f({0, 2, 1, 3, 4});
+    EXPECT_TRUE(f.game.TakesPictureFromOutside());
+    f.game.Take(3);
+    EXPECT_FALSE(f.game.TakesPictureFromOutside());
+    f.game.SwitchMode();  // lifted still, but out of sight and not carried
+    EXPECT_TRUE(f.game.TakesPictureFromOutside());
+    f.game.SwitchMode();
+    f.game.Drop(4);
+    EXPECT_TRUE(f.game.TakesPictureFromOutside());
+    f.game.SwitchMode();  // Swap Mode: a selected piece is no busy hand
+    f.game.Take(1);
+    EXPECT_TRUE(f.game.HasSelection());
+    EXPECT_TRUE(f.game.TakesPictureFromOutside());
+    f.game.ShowFinishedPicture();  // the finished picture takes a new one
+    EXPECT_TRUE(f.game.TakesPictureFromOutside());
+
+    // Taken, it ends the drag and the selection like any new picture.
+    Fixture g({0, 2, 1, 3, 4});
+    g.game.Take(2);
+    g.game.SwitchMode();
+    g.game.UsePicture("Pasted", "/tmp/Pasted.png");
+    EXPECT_FALSE(g.game.Dragging());
+    EXPECT_FALSE(g.game.HasSelection());
+    EXPECT_FALSE(g.game.FloatingPieceUp());
+}
+
 TEST(Game, AFinishedBoardTakesNoMove) {
     Fixture f({0, 2, 1, 3, 4});
     f.game.ShowFinishedPicture();

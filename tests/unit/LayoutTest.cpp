@@ -111,3 +111,35 @@ TEST(Layout, FitScreenKeepsTheMinimumWidthAndCentresANarrowBoard) {
     EXPECT_EQ(out.boardLeft, static_cast<float>((4500.0 - out.boardWidth) / 2.0));
     EXPECT_NEAR(out.boardLeft, 2145.5f, 1.0f);
 }
+
+TEST(Layout, ABoardFitsAtNormalScaleWhenItsWholeWindowLiesInTheFreeArea) {
+    // The free area of a 1024 x 768 screen with a 32-pixel panel: 15360 x 11040.
+    // A picture (with its box's frame) of w x h twips makes a window of
+    // w + 400 by h + 1600 twips at Normal scale, at least 4500 (or the menu
+    // bar) wide.
+    struct Case {
+        const char* what;
+        float pictureWidth, pictureHeight;
+        float menuBarWidth;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"the built-in picture", 6060, 4170, 0, true},
+        {"exactly as wide as the free area", 14960, 3000, 0, true},
+        {"a twip wider", 14961, 3000, 0, false},
+        {"exactly as tall", 6000, 9440, 0, true},
+        {"a twip taller", 6000, 9441, 0, false},
+        {"a camera photograph", 90060, 60060, 0, false},
+        {"a tall, narrow picture", 660, 15060, 0, false},
+        {"a tiny picture", 75, 75, 0, true},
+        {"a menu bar wider than the free area", 75, 75, 15361, false},
+    };
+    for (const Case& c : cases) {
+        LayoutInput in = FitScreen(c.pictureWidth, c.pictureHeight);
+        in.menuBarWidth = c.menuBarWidth;
+        EXPECT_EQ(window::FitsAtNormalScale(in, 15360, 11040), c.fits) << c.what;
+        // Measured at Normal scale, whichever scale holds now.
+        in.normalScale = true;
+        EXPECT_EQ(window::FitsAtNormalScale(in, 15360, 11040), c.fits) << c.what;
+    }
+}

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "files/rules/PictureKind.h"
+#include "files/rules/PastedPictureName.h"
 #include "files/rules/PictureName.h"
 
 using namespace files;
@@ -17,6 +20,16 @@ TEST(PictureName, CutBeforeTheLastDot) {
     for (const auto& [title, name] : cases) EXPECT_EQ(PictureNameFromTitle(title), name) << title;
 }
 
+TEST(PastedPictureName, TheTimeOfThePasteAndACountForMoreInOneSecond) {
+    const LocalTime morning{2025, 3, 7, 9, 4, 5};
+    EXPECT_EQ(PastedPictureFileName(morning), "Pasted picture 2025-03-07 09.04.05.png");
+    EXPECT_EQ(PastedPictureFileName(morning, 2), "Pasted picture 2025-03-07 09.04.05 (2).png");
+    EXPECT_EQ(PastedPictureFileName({2031, 12, 31, 23, 59, 59}, 12),
+              "Pasted picture 2031-12-31 23.59.59 (12).png");
+    // The caption shows the whole time: only ".png" is cut off.
+    EXPECT_EQ(PictureNameFromTitle(PastedPictureFileName(morning)), "Pasted picture 2025-03-07 09.04.05");
+}
+
 namespace {
 
 std::vector<std::uint8_t> Le(std::initializer_list<std::uint32_t> words32) {
@@ -24,6 +37,12 @@ std::vector<std::uint8_t> Le(std::initializer_list<std::uint32_t> words32) {
     for (std::uint32_t w : words32)
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
     return out;
+}
+
+// A file made by a real drawing program (fixtures/drawings).
+std::vector<std::uint8_t> Drawing(const char* name) {
+    std::ifstream in(std::string(JIGSAW_DRAWINGS_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::uint8_t> EmfHeader(std::int32_t right, std::int32_t bottom) {
@@ -126,4 +145,28 @@ TEST(PictureKind, PlainWmfWindowFromItsRecords) {
     EXPECT_EQ(PlainWmfWindow(wmf({3, 0, 0})), std::nullopt);                 // no window set
     EXPECT_EQ(PlainWmfWindow(wmf({5, 0, 0x020C, 0, 40, 3, 0, 0})), std::nullopt);  // empty
     EXPECT_EQ(PlainWmfWindow(wmf({0xFFFF, 0xFFFF, 0x0001, 5, 0, 0x020C, 20, 40})), std::nullopt);
+}
+
+// Inkscape writes a description into the header: its length in letters at byte
+// 60, its offset at byte 64, the palette's size at byte 68. LibreOffice writes
+// none.
+TEST(PictureKind, EmfHeadersOfDrawingProgramsHoldTogether) {
+    const std::vector<std::uint8_t> inkscape = Drawing("inkscape.emf");
+    ASSERT_GT(inkscape.size(), 220u);
+    ASSERT_EQ(inkscape[60], 56);   // "Inkscape 1.2.2 (...)  inkscape.emf", 56 letters
+    ASSERT_EQ(inkscape[64], 108);  // right after the 108-byte header proper
+    const auto records = EmfRecords(inkscape);
+    ASSERT_TRUE(records.has_value());
+    EXPECT_EQ(records->front().size, 220u);
+    EXPECT_EQ(records->back().offset + records->back().size, inkscape.size());
+    EXPECT_TRUE(EmfRecords(Drawing("libreoffice.emf")).has_value());
+
+    // A description running past the header is refused, as is one that starts
+    // inside the header's fixed fields.
+    std::vector<std::uint8_t> tooLong = inkscape;
+    tooLong[60] = 57;
+    EXPECT_EQ(EmfRecords(tooLong), std::nullopt);
+    std::vector<std::uint8_t> tooEarly = inkscape;
+    tooEarly[64] = 84;
+    EXPECT_EQ(EmfRecords(tooEarly), std::nullopt);
 }

@@ -98,7 +98,9 @@ std::optional<std::vector<ByteRange>> EmfRecords(Bytes file) {
     auto inHeader = [&](std::uint64_t count, std::uint64_t offset) {
         return count == 0 || (offset >= EmfHeaderMinimum && offset + count <= headerSize);
     };
-    if (!inHeader(2ull * U32(file, 64), U32(file, 68))) return std::nullopt;  // description
+    // The description: its count of UTF-16 letters at byte 60, its offset at 64.
+    if (!inHeader(2ull * U32(file, 60), U32(file, 64))) return std::nullopt;
+    // The pixel format, in headers long enough to have one: size at 88, offset at 92.
     if (headerSize >= 100 && !inHeader(U32(file, 88), U32(file, 92))) return std::nullopt;
     constexpr std::uint32_t EndOfFile = 14;
     std::vector<ByteRange> records{{0, static_cast<std::size_t>(headerSize)}};
@@ -109,6 +111,28 @@ std::optional<std::vector<ByteRange>> EmfRecords(Bytes file) {
         records.push_back({at, size});
         if (type == EndOfFile) return records;
         at += size;
+    }
+    return std::nullopt;  // no end record
+}
+
+std::size_t WmfHeaderStart(Bytes file) {
+    constexpr std::size_t PlaceableHeaderSize = 22;
+    return SniffPictureKind(file) == PictureKind::PlaceableWmf ? PlaceableHeaderSize : 0;
+}
+
+std::optional<std::vector<ByteRange>> WmfRecords(Bytes file) {
+    const std::size_t start = WmfHeaderStart(file);
+    if (file.size() < start + 18 || U16(file, start + 2) < 9) return std::nullopt;
+    constexpr std::uint32_t EndOfFile = 0;
+    std::vector<ByteRange> records;
+    // Records: size in 16-bit words (32 bits), function (16 bits), parameters.
+    std::size_t at = start + 2 * U16(file, start + 2);
+    while (at + 6 <= file.size()) {
+        const std::uint64_t bytes = 2ull * U32(file, at);
+        if (bytes < 6 || bytes > file.size() - at) return std::nullopt;
+        records.push_back({at, static_cast<std::size_t>(bytes)});
+        if (U16(file, at + 4) == EndOfFile) return records;
+        at += static_cast<std::size_t>(bytes);
     }
     return std::nullopt;  // no end record
 }

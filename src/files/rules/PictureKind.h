@@ -52,6 +52,14 @@ struct ByteRange {
 };
 std::optional<std::vector<ByteRange>> EmfRecords(Bytes file);
 
+// Where a WMF's header begins: after the placeable header, when there is one.
+std::size_t WmfHeaderStart(Bytes file);
+
+// The byte ranges of a WMF's records (after its headers), when they hold
+// together: every record is at least 3 words long and inside the file, and an
+// end record closes the list. Nothing otherwise, as for a file cut short.
+std::optional<std::vector<ByteRange>> WmfRecords(Bytes file);
+
 // The frame of a placeable WMF, from its header: the picture's rectangle in the
 // drawing's own units and how many of those make an inch.
 struct WmfFrame {

@@ -30,13 +30,22 @@ LayoutResult ComputeLayout(const LayoutInput& in) {
     const Single sos = static_cast<Single>(in.piecesPerSide);
     out.pieceWidth = static_cast<Single>((out.boardWidth - in.boxBorder) / sos);
     out.pieceHeight = static_cast<Single>((out.boardHeight - in.boxBorder) / sos);
-    if (out.windowWidth >= MinimumWindowWidth) {
+    // A window narrower than its menu bar would fold the last menu titles away
+    // behind the bar's overflow button, where a child does not find them.
+    const Single minimumWidth = in.menuBarWidth > MinimumWindowWidth ? in.menuBarWidth : MinimumWindowWidth;
+    if (out.windowWidth >= minimumWidth) {
         out.boardLeft = BoardLeft;
     } else {
-        out.windowWidth = MinimumWindowWidth;
+        out.windowWidth = minimumWidth;
         out.boardLeft = static_cast<Single>((out.windowWidth - static_cast<double>(out.boardWidth)) / 2.0);
     }
     return out;
+}
+
+bool FitsAtNormalScale(LayoutInput in, Single availableWidth, Single availableHeight) {
+    in.normalScale = true;
+    const LayoutResult normal = ComputeLayout(in);
+    return normal.windowWidth <= availableWidth && normal.windowHeight <= availableHeight;
 }
 
 }  // namespace window

@@ -15,6 +15,9 @@ struct LayoutInput {
     Single screenHeight = 0;
     Single boxBorder = 60;  // a box's frame, both sides together
     int piecesPerSide = 3;
+    // The narrowest window, frame included, whose menu bar shows every menu
+    // title; the window is never made narrower than this either.
+    Single menuBarWidth = 0;
 };
 
 // The sizes the layout gives; each was rounded to a Single once, when stored.
@@ -33,7 +36,8 @@ struct LayoutResult {
 // bar and margins; it grows with the picture at Fit Screen.
 inline constexpr Single ExtraWidth = 400;
 inline constexpr Single ExtraHeight = 1600;
-// A window narrower than this is widened, with the board centred in it.
+// A window narrower than this (or than its menu bar) is widened, with the
+// board centred in it.
 inline constexpr Single MinimumWindowWidth = 4500;
 // Where the board's top-left corner lies in the client area, below the menu bar.
 inline constexpr Single BoardLeft = 180;
@@ -45,5 +49,11 @@ Single FitScreenScale(Single pictureWidth, Single pictureHeight, Single screenWi
                       Single screenHeight);
 
 LayoutResult ComputeLayout(const LayoutInput& in);
+
+// Whether the window at Normal scale, frame included, fits in the part of the
+// screen a window may take (`availableWidth` x `availableHeight`, twips). A
+// picture put in play at Normal scale whose window would not fit is shown at
+// Fit Screen instead, so that no piece lies out of reach.
+bool FitsAtNormalScale(LayoutInput in, Single availableWidth, Single availableHeight);
 
 }  // namespace window

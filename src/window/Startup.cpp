@@ -1,0 +1,36 @@
+#include "window/Startup.h"
+
+#include <QFileInfo>
+
+#include "game/Texts.h"
+#include "platform/MessageBox.h"
+#include "window/JigsawWindow.h"
+
+namespace window {
+
+namespace {
+// At Normal scale the window opens in the middle of the screen; at Fit Screen
+// (a picture too big for the screen) it keeps the screen's corner.
+void Place(JigsawWindow& w) {
+    if (w.Layout().NormalScale()) w.CentreOnScreen();
+}
+}  // namespace
+
+QString PrepareStart(JigsawWindow& w, const std::optional<QString>& pictureFile) {
+    Place(w);
+    if (!pictureFile) return {};
+    // The path is kept with the game and saved with it, so it must not depend
+    // on the folder the program happened to be started from.
+    const QFileInfo file(*pictureFile);
+    if (!w.StartWithPicture(file.absoluteFilePath()))
+        return QString::fromStdString(game::PictureNotOpenedText(file.fileName().toStdString()));
+    Place(w);  // again, for the picture's size
+    return {};
+}
+
+void ShowStart(JigsawWindow& w, const QString& trouble) {
+    w.show();
+    if (!trouble.isEmpty()) platform::MsgBox(&w, trouble, QString::fromStdString(game::ProgramTitle));
+}
+
+}  // namespace window
