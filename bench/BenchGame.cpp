@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "files/LoadPictureCommand.h"
@@ -41,9 +42,16 @@ namespace {
 
 std::unique_ptr<window::JigsawWindow> bigGame, loadedGame, loadedGameAtNormal;
 
+// A screen on which the photograph fits at its own size, window and all.
+BenchDesktop& BigScreenDesktop() {
+    static BenchDesktop desktop;
+    desktop.screen = BigScreen;
+    return desktop;
+}
+
 std::unique_ptr<window::JigsawWindow> Open(bool fitScreen) {
     static game::Random deals;
-    auto w = std::make_unique<window::JigsawWindow>(Desktop(), deals);
+    auto w = std::make_unique<window::JigsawWindow>(fitScreen ? Desktop() : BigScreenDesktop(), deals);
     w->show();
     if (fitScreen) w->Menu().fitScreen->Action()->trigger();
     Settle();
@@ -81,6 +89,7 @@ window::JigsawWindow& LoadedGameAtNormal() {
         loadedGameAtNormal->Game().ChoosePiecesPerSide(12);
         LoadPictureFile(*loadedGameAtNormal, PhotographFile());
         Settle();
+        if (!loadedGameAtNormal->Layout().NormalScale()) std::abort();  // the screen is too small for it
     }
     return *loadedGameAtNormal;
 }

@@ -27,8 +27,10 @@ window::JigsawWindow& BigGame();
 // Load Picture command.
 window::JigsawWindow& LoadedGame();
 
-// Another such game at Normal scale: its board is as large as the photograph.
+// Another such game at Normal scale, on a screen of BigScreen pixels so that
+// the photograph opens at Normal: its board is as large as the photograph.
 window::JigsawWindow& LoadedGameAtNormal();
+inline constexpr QSize BigScreen{7000, 5000};
 
 // The desktop the games above run on.
 BenchDesktop& Desktop();

@@ -2,6 +2,10 @@
 // at Fit Screen and at Normal scale, against decoding the same file alone with
 // Qt's reader; and the peak memory of each, measured in processes of their own.
 #include <QImageReader>
+#include <QPainter>
+#include <QWidget>
+#include <memory>
+#include <utility>
 #include <QProcess>
 #include <benchmark/benchmark.h>
 
@@ -14,16 +18,24 @@ namespace {
 void BM_LoadPicture(benchmark::State& state, bool normalScale) {
     auto& w = normalScale ? bench::LoadedGameAtNormal() : bench::LoadedGame();
     const QImage small = bench::Photograph().scaled(400, 274);  // what the game held before
+    qint64 painted = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w.Picture().Replace(small);
         w.Game().UsePicture("small", "small.jpg");
         bench::Settle();
+        const qint64 before = w.Board()->PaintedPixels();
         state.ResumeTiming();
         if (!bench::LoadPictureFile(w, bench::PhotographFile()))
             state.SkipWithError("the photograph did not load");
         bench::Settle();  // the new board painted on the window
+        painted += w.Board()->PaintedPixels() - before;
     }
+    // How many times over the board's pixels were painted in a load (1: once).
+    const QSize board = bench::BoardDevicePixels(w);
+    state.counters["board_painted_x"] =
+        double(painted) / double(state.iterations()) / (double(board.width()) * board.height());
+    state.counters["normal"] = w.Layout().NormalScale();
 }
 BENCHMARK_CAPTURE(BM_LoadPicture, fit_screen, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_LoadPicture, normal, true)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -38,6 +50,40 @@ void BM_DecodeJpeg(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeJpeg)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Beside the yardstick, for Normal scale: the least any program does to show
+// the photograph at its own size, Qt's reader decoding it and a plain widget of
+// its size painting it with one drawImage, until the window is painted. Like
+// the game's window at Normal, the window is new to that size each time (its
+// backing store allocated and written for the first time).
+class PictureWidget : public QWidget {
+public:
+    explicit PictureWidget(QImage image) : image_(std::move(image)) { resize(image_.size()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, image_);
+    }
+
+private:
+    QImage image_;
+};
+
+void BM_DecodeAndShowJpeg(benchmark::State& state) {
+    const QString& file = bench::PhotographFile();
+    for (auto _ : state) {
+        QImageReader reader(file);
+        auto window = std::make_unique<PictureWidget>(reader.read());
+        window->show();
+        bench::Settle();
+        state.PauseTiming();
+        window.reset();
+        bench::Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DecodeAndShowJpeg)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Memory: jigsaw_load_memory, once decoding the file alone, once loading it into
 // a game at Fit Screen and once at Normal, and once switching a game holding it

@@ -7,7 +7,10 @@
 //   decode  Qt's image reader decodes the file, nothing else.
 //   fit     a game at 12 x 12 pieces at Fit Screen (1920 x 1080) loads it with
 //           the Load Picture command and paints the new board.
-//   normal  the same at Normal scale: the board as large as the picture.
+//   normal  the same at Normal scale, on a screen big enough for the picture
+//           at its own size (bench::BigScreen): the board as large as the
+//           picture. (On a smaller screen such a picture opens at Fit Screen;
+//           Normal is then reached by the switch below.)
 //   switch  the game at Fit Screen loads it first; what is measured is then
 //           the switch to Normal (Scale > Normal) and the board painted anew.
 #include <QApplication>
@@ -17,7 +20,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "BenchDesktop.h"
+#include "BenchGame.h"
 #include "files/LoadPictureCommand.h"
 #include "game/Random.h"
 #include "window/JigsawWindow.h"
@@ -71,6 +74,7 @@ int main(int argc, char** argv) {
     } else {
         const bool normal = std::strcmp(mode, "normal") == 0;
         bench::BenchDesktop desktop;
+        if (normal) desktop.screen = bench::BigScreen;
         game::Random deals;
         window::JigsawWindow w(desktop, deals);
         if (!normal) w.Menu().fitScreen->Action()->trigger();
@@ -87,6 +91,7 @@ int main(int argc, char** argv) {
             w.Menu().normalScale->Action()->trigger();
             Settle();
             grown = BackingStoreKb(w) - store;
+            if (!w.Layout().NormalScale()) return 1;
         } else {
             const long store = BackingStoreKb(w);
             ResetPeak();
@@ -94,6 +99,8 @@ int main(int argc, char** argv) {
             if (!load.UsePictureFile(file)) return 1;
             Settle();
             grown = BackingStoreKb(w) - store;
+            // The scale the picture was meant to be shown at, or the figures are not what they say.
+            if (w.Layout().NormalScale() != normal) return 1;
         }
         after = StatusKb("VmRSS:");
     }
