@@ -1,9 +1,11 @@
 #include "platform/PictureCanvas.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/ScaledPictures.h"
 #include "platform/Twips.h"
@@ -39,6 +41,43 @@ std::array<Run, 3> Runs(int at, int length, int from, int size) {
             Run{at + before + inside, after, std::clamp(last, 0, size - 1), 1}};
 }
 
+// Whether two rectangles share a pixel (inline: it runs for every pair of
+// drawings in a paint).
+bool Overlap(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// The parts of `area` that none of `covered` reaches, as rectangles: the area
+// is cut into slabs at every top and bottom edge, and each slab into the gaps
+// between the covered stretches that span it.
+std::vector<QRect> Uncovered(const QRect& area, const std::vector<QRect>& covered) {
+    std::vector<int> edges{area.top(), area.bottom() + 1};
+    for (const QRect& r : covered)
+        if (Overlap(r, area)) {
+            edges.push_back(std::max(r.top(), area.top()));
+            edges.push_back(std::min(r.bottom(), area.bottom()) + 1);
+        }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<QRect> gaps;
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+        const int top = edges[k], bottom = edges[k + 1];  // bottom exclusive
+        spans.clear();
+        for (const QRect& r : covered)
+            if (r.top() <= top && r.bottom() + 1 >= bottom && r.right() >= area.left() && r.left() <= area.right())
+                spans.emplace_back(std::max(r.left(), area.left()), std::min(r.right(), area.right()) + 1);
+        std::sort(spans.begin(), spans.end());
+        int x = area.left();
+        for (const auto& [from, to] : spans) {
+            if (from > x) gaps.emplace_back(x, top, from - x, bottom - top);
+            x = std::max(x, to);
+        }
+        if (x <= area.right()) gaps.emplace_back(x, top, area.right() + 1 - x, bottom - top);
+    }
+    return gaps;
+}
+
 }  // namespace
 
 PictureCanvas::PictureCanvas(QPainter& painter, const QRect& inner, const QRegion& exposed)
@@ -56,13 +95,36 @@ PictureCanvas::PictureCanvas(QPainter& painter, const QRect& inner, const QRegio
         QTransform(1 / ratio_, 0, 0, 1 / ratio_, offsetX / ratio_, offsetY / ratio_));
     origin_ = QPointF(inner.left() * ratio_ - offsetX, inner.top() * ratio_ - offsetY);
     inner_ = Snap(QRectF(origin_, QSizeF(inner.size()) * ratio_));
-    // Each exposed rectangle takes every device pixel it touches: more than the
-    // window system may paint is harmless, less would leave pixels unpainted.
-    for (const QRect& r : exposed) {
-        const QRectF d(r.left() * ratio_ - offsetX, r.top() * ratio_ - offsetY, r.width() * ratio_,
-                       r.height() * ratio_);
-        const QRect part = d.toAlignedRect().intersected(inner_);
-        if (!part.isEmpty()) exposed_.push_back(part);
+    base_ = QPoint(static_cast<int>(std::round(device.dx())), static_cast<int>(std::round(device.dy())));
+
+    QPaintEngine* engine = painter_.paintEngine();
+    QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    auto* image = target && target->devType() == QInternal::Image ? static_cast<QImage*>(target) : nullptr;
+    const bool plain = image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+                                 image->format() == QImage::Format_ARGB32_Premultiplied);
+    if (plain && device.type() <= QTransform::TxScale && !painter_.hasClipping() && painter_.opacity() >= 1.0 &&
+        painter_.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        // The painter has detached the image when it began, so these are the
+        // very pixels it paints.
+        pixels_ = const_cast<uchar*>(image->constBits());
+        stride_ = image->bytesPerLine();
+        // The region the window system asked for, in the image's pixels.
+        QRegion allowed = engine->systemClip();
+        allowed = allowed.isEmpty() ? QRegion(image->rect()) : allowed.intersected(image->rect());
+        for (const QRect& r : allowed.translated(-base_)) {
+            const QRect part = r.intersected(inner_);
+            if (!part.isEmpty()) exposed_.push_back(part);
+        }
+    } else {
+        // Each exposed rectangle takes every device pixel it touches: more than
+        // the window system may paint is harmless, less would leave pixels
+        // unpainted.
+        for (const QRect& r : exposed) {
+            const QRectF d(r.left() * ratio_ - offsetX, r.top() * ratio_ - offsetY, r.width() * ratio_,
+                           r.height() * ratio_);
+            const QRect part = d.toAlignedRect().intersected(inner_);
+            if (!part.isEmpty()) exposed_.push_back(part);
+        }
     }
     drawable_ = exposed_;
 }
@@ -176,8 +238,10 @@ void PictureCanvas::Cover(const QRect& dest, PaintPart paint) {
         const QRect part = dest.intersected(e);
         if (part.isEmpty()) continue;
         // What an earlier drawing covers stays as it is.
-        if (covered_.intersects(part)) {
-            for (const QRect& r : QRegion(part).subtracted(covered_)) {
+        const bool overlaps = std::any_of(covered_.begin(), covered_.end(),
+                                          [&](const QRect& r) { return Overlap(r, part); });
+        if (overlaps) {
+            for (const QRect& r : Uncovered(part, covered_)) {
                 paint(r);
                 painted_ += qint64(r.width()) * r.height();
             }
@@ -185,23 +249,75 @@ void PictureCanvas::Cover(const QRect& dest, PaintPart paint) {
             paint(part);
             painted_ += qint64(part.width()) * part.height();
         }
-        covered_ += part;
+        covered_.push_back(part);
     }
+}
+
+QRgb* PictureCanvas::Row(int y) const {
+    return reinterpret_cast<QRgb*>(pixels_ + (base_.y() + y) * stride_) + base_.x();
 }
 
 void PictureCanvas::Copy(const QRect& dest, const QImage& source, QPoint from) {
     if (source.isNull()) return;
+    const bool direct = pixels_ && source.format() == QImage::Format_RGB32;
     Cover(dest, [&](const QRect& part) {
         const QPoint at = from + (part.topLeft() - dest.topLeft());
-        for (const Run& column : Runs(part.x(), part.width(), at.x(), source.width()))
-            for (const Run& row : Runs(part.y(), part.height(), at.y(), source.height())) {
-                if (column.length <= 0 || row.length <= 0) continue;
+        if (direct && QRect(at, part.size()).intersected(source.rect()).size() == part.size()) {
+            // Inside the source, as nearly always: one copy a row.
+            const qsizetype in = source.bytesPerLine(), out = stride_;
+            const uchar* first = source.constBits() + at.y() * in + at.x() * qsizetype(sizeof(QRgb));
+            auto* to = reinterpret_cast<uchar*>(Row(part.top()) + part.x());
+            const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
+            for (int j = part.height(); j > 0; --j, first += in, to += out) std::memcpy(to, first, bytes);
+            return;
+        }
+        const auto columns = Runs(part.x(), part.width(), at.x(), source.width());
+        for (const Run& row : Runs(part.y(), part.height(), at.y(), source.height())) {
+            if (row.length <= 0) continue;
+            for (const Run& column : columns) {
+                if (column.length <= 0) continue;
+                if (direct) {
+                    for (int j = 0; j < row.length; ++j) {
+                        const auto* in = reinterpret_cast<const QRgb*>(
+                            source.constScanLine(row.from + (row.sourceLength > 1 ? j : 0)));
+                        QRgb* out = Row(row.at + j) + column.at;
+                        if (column.sourceLength > 1)
+                            std::memcpy(out, in + column.from, static_cast<std::size_t>(column.length) * sizeof(QRgb));
+                        else
+                            std::fill_n(out, column.length, in[column.from]);
+                    }
+                    continue;
+                }
                 // Inside the source a plain copy; an edge pixel is stretched
                 // (without smoothing, that repeats it).
                 painter_.drawImage(QRect(column.at, row.at, column.length, row.length), source,
                                    QRect(column.from, row.from, column.sourceLength, row.sourceLength));
             }
+        }
     });
+}
+
+void PictureCanvas::Fill(const QRect& part, const QColor& color) {
+    // A see-through colour is blended, which only the painter does.
+    if (!pixels_ || color.alpha() != 255) {
+        painter_.fillRect(part, color);
+        return;
+    }
+    const QRgb value = color.rgba();
+    auto* corner = reinterpret_cast<uchar*>(Row(part.top()) + part.x());
+    if (part.width() <= 4) {
+        // A frame between two pieces, a pixel or two wide: down each column.
+        for (int i = 0; i < part.width(); ++i) {
+            uchar* at = corner + i * qsizetype(sizeof(QRgb));
+            for (int j = 0; j < part.height(); ++j, at += stride_) *reinterpret_cast<QRgb*>(at) = value;
+        }
+        return;
+    }
+    // A wide one: its first row filled pixel by pixel, the others copied from it.
+    std::fill_n(reinterpret_cast<QRgb*>(corner), part.width(), value);
+    const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
+    for (uchar* line = corner + stride_; line < corner + part.height() * stride_; line += stride_)
+        std::memcpy(line, corner, bytes);
 }
 
 void PictureCanvas::Resample(const QRect& dest, const QImage& picture, const QRectF& from) {
@@ -221,18 +337,16 @@ void PictureCanvas::Resample(const QRect& dest, const QImage& picture, const QRe
 void PictureCanvas::FillBox(double x1, double y1, double x2, double y2, const QColor& color) {
     const QRect dest = Snap(ToDevice(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized()));
     if (dest.isEmpty()) return;
-    Cover(dest, [&](const QRect& part) { painter_.fillRect(part, color); });
+    Cover(dest, [&](const QRect& part) { Fill(part, color); });
 }
 
 void PictureCanvas::FillRest(const QColor& color) {
-    QRegion rest;
-    for (const QRect& e : exposed_) rest += e;
-    rest -= covered_;
-    for (const QRect& r : rest) {
-        painter_.fillRect(r, color);
-        painted_ += qint64(r.width()) * r.height();
-    }
-    covered_ += rest;
+    for (const QRect& e : exposed_)
+        for (const QRect& r : Uncovered(e, covered_)) {
+            Fill(r, color);
+            painted_ += qint64(r.width()) * r.height();
+            covered_.push_back(r);
+        }
 }
 
 }  // namespace platform

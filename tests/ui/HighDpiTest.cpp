@@ -387,3 +387,61 @@ TEST_F(HighDpi, TheFloatingPieceIsCutFromTheSameResampledPictureAsTheBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board rendered into a fresh image of `format` at the window's ratio, all
+// of it or only `region` (logical pixels of the board), over a colour no
+// painting uses.
+QImage Rendered(JigsawWindow& w, QImage::Format format, const QRegion& region) {
+    const double ratio = w.devicePixelRatioF();
+    const QSize size(static_cast<int>(std::ceil(w.Board()->width() * ratio)),
+                     static_cast<int>(std::ceil(w.Board()->height() * ratio)));
+    QImage image(size, format);
+    image.setDevicePixelRatio(ratio);
+    image.fill(qRgb(1, 254, 3));
+    w.Board()->render(&image, QPoint(), region, QWidget::DrawChildren);
+    QImage out = image.convertToFormat(QImage::Format_RGB32);
+    out.setDevicePixelRatio(1);
+    return out;
+}
+
+}  // namespace
+
+// The board writes the pixels of a plain 32-bit image (the window's backing
+// store) itself and leaves any other device to the painter: both must come to
+// the same pixels, and neither may paint outside the region asked for (as in
+// the strip a floating piece uncovers).
+TEST_F(HighDpi, EveryKindOfDeviceGetsTheSamePixels) {
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.name);
+        auto w = OpenWith(c);
+        const auto cell = static_cast<game::Integer>(c.sos + 2);
+        for (const char* state : {"scrambled", "a piece lifted", "finished"}) {
+            SCOPED_TRACE(state);
+            if (std::string(state) == "a piece lifted") {
+                driver::Press(*w, w->Board(), driver::CellCentre(*w, cell));
+                QApplication::processEvents();
+            } else if (std::string(state) == "finished") {
+                driver::Release(*w, w->Board(), driver::CellCentre(*w, cell));
+                driver::Choose(w->Menu().unscrambled);
+            }
+            const QRect whole = w->Board()->rect();
+            // A strip across the pieces, at odd places, and a thin one through frames.
+            const QRegion strip = QRegion(whole.width() / 3 + 1, 7, 13, whole.height() / 2) +
+                                  QRegion(3, whole.height() / 2 + 1, whole.width() - 9, 3);
+            for (const QRegion& region : {QRegion(whole), strip}) {
+                const QImage direct = Rendered(*w, QImage::Format_ARGB32_Premultiplied, region);
+                EXPECT_EQ(direct, Rendered(*w, QImage::Format_RGB32, region));
+                EXPECT_EQ(direct, Rendered(*w, QImage::Format_RGB888, region));
+            }
+            // Only the strip is painted: the rest keeps the colour beneath.
+            const QImage part = Rendered(*w, QImage::Format_ARGB32_Premultiplied, strip);
+            const double ratio = w->devicePixelRatioF();
+            const QPoint away(static_cast<int>(whole.width() * 0.8 * ratio), static_cast<int>(whole.height() * 0.2 * ratio));
+            EXPECT_EQ(part.pixel(away), qRgb(1, 254, 3));
+            const QPoint inside(static_cast<int>((whole.width() / 3 + 7) * ratio), static_cast<int>(20 * ratio));
+            EXPECT_NE(part.pixel(inside), qRgb(1, 254, 3));
+        }
+    }
+}
