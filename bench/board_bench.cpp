@@ -15,12 +15,16 @@ namespace {
 void BM_DealAndPaint(benchmark::State& state) {
     auto& w = bench::BigGame();
     bench::Settle();
+    const qint64 before = w.Board()->PaintedPixels();
     for (auto _ : state) {
         w.Game().Scramble();
         bench::Settle();  // the new board painted on the window
     }
     const QSize board = bench::BoardDevicePixels(w);
     state.counters["board_px"] = double(board.width()) * board.height();
+    // How many times over the board's pixels a deal paints (1: once).
+    state.counters["board_painted_x"] = double(w.Board()->PaintedPixels() - before) /
+                                        double(state.iterations()) / (double(board.width()) * board.height());
     state.counters["ratio"] = w.Board()->devicePixelRatioF();
 }
 BENCHMARK(BM_DealAndPaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -26,7 +26,7 @@ test_packages=(
 )
 # For the start-up figures of the benchmarks (README, "Performance").
 bench_packages=(
-  hyperfine
+  hyperfine python3
 )
 
 packages=("${build_packages[@]}")
