@@ -306,11 +306,11 @@ void PictureCanvas::Fill(const QRect& part, const QColor& color) {
     const QRgb value = color.rgba();
     auto* corner = reinterpret_cast<uchar*>(Row(part.top()) + part.x());
     if (part.width() <= 4) {
-        // A frame between two pieces, a pixel or two wide: down each column.
-        for (int i = 0; i < part.width(); ++i) {
-            uchar* at = corner + i * qsizetype(sizeof(QRgb));
-            for (int j = 0; j < part.height(); ++j, at += stride_) *reinterpret_cast<QRgb*>(at) = value;
-        }
+        // A frame between two pieces, a pixel or a few wide: row by row, each
+        // row's few pixels at once.
+        const int width = part.width();
+        for (int j = 0; j < part.height(); ++j, corner += stride_)
+            std::fill_n(reinterpret_cast<QRgb*>(corner), width, value);
         return;
     }
     // A wide one: its first row filled pixel by pixel, the others copied from it.
