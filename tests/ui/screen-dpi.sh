@@ -23,4 +23,10 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(head -n1 "$work/display")"
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$dpi")"
+# Nothing of the desktop the tests may be started from: not its theme, and not
+# its session bus. A bus that is not there is named instead; with none named
+# the D-Bus library would try to start one for the X display, and keeps what it
+# allocates for that to the end (a leak to the sanitizers).
+unset QT_QPA_PLATFORMTHEME
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/jigsaw-tests-no-bus
 QT_QPA_PLATFORM=xcb "$@"
