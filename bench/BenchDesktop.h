@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -9,11 +10,13 @@
 namespace bench {
 
 // The desktop the benchmarks' games run on: a full-HD screen whatever the
-// machine has, and a program folder they may set (for the saved game).
+// machine has (or a screen of the size set), and a program folder they may set
+// (for the saved game).
 class BenchDesktop final : public platform::Desktop {
 public:
     QSizeF ScreenSize() const override {
-        return {platform::PixelsToTwips(1920), platform::PixelsToTwips(1080)};
+        return {platform::PixelsToTwips(screen.width()),
+                platform::PixelsToTwips(screen.height())};
     }
     QString ProgramFolder() const override { return folder.isEmpty() ? real_.ProgramFolder() : folder; }
     QString DataFolder() const override { return real_.DataFolder(); }
@@ -21,6 +24,9 @@ public:
     void EndProgram() override {}
 
     QString folder;
+    // In pixels. A screen big enough for the photograph at its own size lets
+    // it open at Normal scale (on a smaller one it opens at Fit Screen).
+    QSize screen{1920, 1080};
 
 private:
     platform::QtDesktop real_;

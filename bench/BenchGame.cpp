@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "files/LoadPictureCommand.h"
@@ -38,16 +40,25 @@ const QString& PhotographFile() {
 
 namespace {
 
-std::unique_ptr<window::JigsawWindow> bigGame, loadedGame;
+std::unique_ptr<window::JigsawWindow> bigGame, loadedGame, loadedGameAtNormal;
 
-std::unique_ptr<window::JigsawWindow> OpenAtFitScreen() {
+// A screen on which the photograph fits at its own size, window and all.
+BenchDesktop& BigScreenDesktop() {
+    static BenchDesktop desktop;
+    desktop.screen = BigScreen;
+    return desktop;
+}
+
+std::unique_ptr<window::JigsawWindow> Open(bool fitScreen) {
     static game::Random deals;
-    auto w = std::make_unique<window::JigsawWindow>(Desktop(), deals);
+    auto w = std::make_unique<window::JigsawWindow>(fitScreen ? Desktop() : BigScreenDesktop(), deals);
     w->show();
-    w->Menu().fitScreen->Action()->trigger();
+    if (fitScreen) w->Menu().fitScreen->Action()->trigger();
     Settle();
     return w;
 }
+
+std::unique_ptr<window::JigsawWindow> OpenAtFitScreen() { return Open(true); }
 
 }  // namespace
 
@@ -72,6 +83,17 @@ window::JigsawWindow& LoadedGame() {
     return *loadedGame;
 }
 
+window::JigsawWindow& LoadedGameAtNormal() {
+    if (!loadedGameAtNormal) {
+        loadedGameAtNormal = Open(false);
+        loadedGameAtNormal->Game().ChoosePiecesPerSide(12);
+        LoadPictureFile(*loadedGameAtNormal, PhotographFile());
+        Settle();
+        if (!loadedGameAtNormal->Layout().NormalScale()) std::abort();  // the screen is too small for it
+    }
+    return *loadedGameAtNormal;
+}
+
 BenchDesktop& Desktop() {
     static BenchDesktop desktop;
     return desktop;
@@ -84,6 +106,14 @@ bool LoadPictureFile(window::JigsawWindow& w, const QString& file) {
 void CloseGames() {
     bigGame.reset();
     loadedGame.reset();
+    loadedGameAtNormal.reset();
+}
+
+QSize BoardDevicePixels(const window::JigsawWindow& w) {
+    const double ratio = w.Board()->devicePixelRatioF();
+    const int border = 2 * platform::PictureBox::BorderPixels;
+    return {static_cast<int>(std::lround((w.Board()->width() - border) * ratio)),
+            static_cast<int>(std::lround((w.Board()->height() - border) * ratio))};
 }
 
 void Settle() {

@@ -27,6 +27,11 @@ window::JigsawWindow& BigGame();
 // Load Picture command.
 window::JigsawWindow& LoadedGame();
 
+// Another such game at Normal scale, on a screen of BigScreen pixels so that
+// the photograph opens at Normal: its board is as large as the photograph.
+window::JigsawWindow& LoadedGameAtNormal();
+inline constexpr QSize BigScreen{7000, 5000};
+
 // The desktop the games above run on.
 BenchDesktop& Desktop();
 
@@ -40,5 +45,8 @@ void CloseGames();
 // Lets the window system deliver what is pending: paints, and flushing them to
 // the screen.
 void Settle();
+
+// The board's inner area in the window's device pixels.
+QSize BoardDevicePixels(const window::JigsawWindow& w);
 
 }  // namespace bench

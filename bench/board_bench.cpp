@@ -1,31 +1,53 @@
-// Dealing and painting: Scramble and Redraw at 12 x 12 pieces of a
-// 6000 x 4000 photograph at Fit Screen, against one copy of the whole board image.
+// Dealing and painting: a new deal (Scramble) or a redraw of 12 x 12 pieces of
+// a 6000 x 4000 photograph at Fit Screen, until the board is painted on the
+// window, against one copy of an image of the board's size: the least that
+// putting a whole new board on the screen costs. Everything is in the window's
+// own device pixels, so the same rows run on a high-density screen
+// (QT_SCALE_FACTOR=2) measure the board at twice the pixels each way.
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
+#include "support/PaintCounter.h"
 #include "platform/ScaledPictures.h"
 
 namespace {
 
-void BM_Scramble(benchmark::State& state) {
+void BM_DealAndPaint(benchmark::State& state) {
     auto& w = bench::BigGame();
-    for (auto _ : state) w.Game().Scramble();
-    state.counters["board_px"] = w.Board()->Image().width() * w.Board()->Image().height();
+    bench::Settle();
+    const driver::PaintCounter painted(w.Board());
+    for (auto _ : state) {
+        w.Game().Scramble();
+        bench::Settle();  // the new board painted on the window
+    }
+    const QSize board = bench::BoardDevicePixels(w);
+    state.counters["board_px"] = double(board.width()) * board.height();
+    // How many times over the board's pixels a deal repaints (1: once).
+    state.counters["board_painted_x"] =
+        double(painted.pixels) / double(state.iterations()) / double(painted.InnerPixels());
+    state.counters["ratio"] = w.Board()->devicePixelRatioF();
 }
-BENCHMARK(BM_Scramble)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_DealAndPaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-void BM_RedrawBoard(benchmark::State& state) {
+void BM_RedrawAndPaint(benchmark::State& state) {
     auto& w = bench::BigGame();
-    for (auto _ : state) w.Game().Redraw();
+    bench::Settle();
+    for (auto _ : state) {
+        w.Game().Redraw();
+        bench::Settle();
+    }
 }
-BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RedrawAndPaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// The yardstick: one copy of an image the size of the whole board onto it.
+// The yardstick: one copy of an image the size of the board's inner area (in
+// device pixels) onto another.
 void BM_CopyWholeBoardImage(benchmark::State& state) {
     auto& w = bench::BigGame();
-    QImage target = w.Board()->Image();
-    const QImage copy = target.copy();
+    QImage target(bench::BoardDevicePixels(w), QImage::Format_RGB32);
+    target.fill(Qt::black);
+    QImage copy(target.size(), QImage::Format_RGB32);
+    copy.fill(Qt::white);
     for (auto _ : state) {
         QPainter p(&target);
         p.drawImage(0, 0, copy);
@@ -36,12 +58,14 @@ BENCHMARK(BM_CopyWholeBoardImage)->Unit(benchmark::kMillisecond)->MeasureProcess
 
 // Not a target, for the record: what a new layout costs once, resizing the
 // photograph to the board's scale (a new picture, a new scale or a new number
-// of pieces per side), then dealing from it.
+// of pieces per side), then dealing and painting from it.
 void BM_ResizeOnceAndScramble(benchmark::State& state) {
     auto& w = bench::BigGame();
+    bench::Settle();
     for (auto _ : state) {
         platform::ScaledPictures::Clear();
         w.Game().Scramble();
+        bench::Settle();
     }
 }
 BENCHMARK(BM_ResizeOnceAndScramble)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

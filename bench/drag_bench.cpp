@@ -35,17 +35,27 @@ void BM_DragMouseMove(benchmark::State& state) {
     const QPoint press = BoardPixel(w, 66);  // a cell in the middle of the board
     Send(w.Board(), QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     bench::Settle();
-    // Any drawing on the board's image gives it a new cache key.
-    const qint64 drawn = w.Board()->Image().cacheKey();
+    // Where the floating piece lies, in the board's pixels.
+    const auto piece = [&w] { return w.FloatingPiece()->geometry().translated(-w.Board()->pos()); };
+    QRegion trail(piece());
     const driver::PaintCounter painted(w.Board());
     long i = 0;
     for (auto _ : state) {
         Send(w.Board(), QEvent::MouseMove, Step(press, i++), Qt::NoButton, Qt::LeftButton);
         bench::Settle();
     }
-    // The board's own image is never drawn on during the follow; Qt repaints
-    // the strip of the board each move uncovers, from that image.
-    state.counters["board_draws"] = w.Board()->Image().cacheKey() == drawn ? 0 : 1;
+    // The piece takes its two places in turn: the places it has lain.
+    for (int k = 0; k < 2; ++k) {
+        trail += piece();
+        Send(w.Board(), QEvent::MouseMove, Step(press, i++), Qt::NoButton, Qt::LeftButton);
+        bench::Settle();
+    }
+    // Nothing is drawn on the board during the follow: Qt repaints the strip of
+    // the board each move uncovers, and nothing of the board beyond where the
+    // piece has lain is painted again (board_draws: pixels repainted outside).
+    qint64 outside = 0;
+    for (const QRect& r : painted.region.subtracted(trail)) outside += qint64(r.width()) * r.height();
+    state.counters["board_draws"] = double(outside);
     state.counters["board_paint_events"] =
         benchmark::Counter(double(painted.repaints), benchmark::Counter::kAvgIterations);
     state.counters["board_px_repainted"] =

@@ -59,14 +59,26 @@ void BM_KeyCarriesLiftedPiece(benchmark::State& state) {
     SendKey(w.Board(), Qt::Key_Space);
     bench::Settle();
     if (!w.Game().CarryingPiece()) state.SkipWithError("no piece lifted");
-    const qint64 drawn = w.Board()->Image().cacheKey();
+    // Where the floating piece lies, in the board's pixels: over cell 66, and
+    // over cell 67 after every other key.
+    const auto piece = [&w] { return w.FloatingPiece()->geometry().translated(-w.Board()->pos()); };
+    QRegion trail(piece());
     const driver::PaintCounter painted(w.Board());
     long i = 0;
     for (auto _ : state) {
         SendKey(w.Board(), (i++ & 1) ? Qt::Key_Left : Qt::Key_Right);
         bench::Settle();
     }
-    state.counters["board_draws"] = w.Board()->Image().cacheKey() == drawn ? 0 : 1;
+    for (int k = 0; k < 2; ++k) {
+        trail += piece();
+        SendKey(w.Board(), (i++ & 1) ? Qt::Key_Left : Qt::Key_Right);
+        bench::Settle();
+    }
+    // Nothing of the board beyond where the piece has lain is painted again
+    // (board_draws: pixels repainted outside).
+    qint64 outside = 0;
+    for (const QRect& r : painted.region.subtracted(trail)) outside += qint64(r.width()) * r.height();
+    state.counters["board_draws"] = double(outside);
     state.counters["board_paint_events"] =
         benchmark::Counter(double(painted.repaints), benchmark::Counter::kAvgIterations);
     state.counters["board_px_repainted"] =

@@ -1,6 +1,8 @@
 // Restoring: Restore of a 12 x 12 game of the 6000 x 4000 photograph at Fit
 // Screen, chosen from the File menu, against a Scramble of the same board
-// (BM_ScrambleLoadedGame, the same window).
+// (BM_ScrambleLoadedGame, the same window), each until the board is painted on
+// the window (the board keeps no image of its own, so a deal costs little until
+// it is painted).
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -17,7 +19,11 @@ void BM_Restore(benchmark::State& state) {
     w.Game().Scramble();
     w.Menu().save->Action()->trigger();
     const auto board = w.Game().Pieces().PieceInCell();
-    for (auto _ : state) w.Menu().restore->Action()->trigger();
+    bench::Settle();
+    for (auto _ : state) {
+        w.Menu().restore->Action()->trigger();
+        bench::Settle();
+    }
     if (w.Game().Pieces().PieceInCell() != board) state.SkipWithError("the saved board did not come back");
     bench::Desktop().folder.clear();
 }
@@ -26,7 +32,11 @@ BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 // The yardstick: a Scramble of that same board.
 void BM_ScrambleLoadedGame(benchmark::State& state) {
     auto& w = bench::LoadedGame();
-    for (auto _ : state) w.Game().Scramble();
+    bench::Settle();
+    for (auto _ : state) {
+        w.Game().Scramble();
+        bench::Settle();
+    }
 }
 BENCHMARK(BM_ScrambleLoadedGame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

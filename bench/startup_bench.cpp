@@ -1,28 +1,25 @@
-// Start-up: `jigsaw --screenshot FILE` against the minimal Qt program that opens
-// one window and renders it the same way, both as whole processes (wall-clock
-// time: the work is in the child processes).
+// Start-up: `jigsaw --screenshot FILE` against programs that open one window
+// and render it the same way, as whole processes (wall-clock time: the work is
+// in the child processes). The yardstick is menu_window, a plain Qt window with
+// the same menu bar, status line and picture; minimal_window (one menu and the
+// picture) and bare_widget (a bare QWidget) are reported beside it.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void RunWholeProcess(benchmark::State& state, const QString& program) {
+void RunWholeProcess(benchmark::State& state, const char* program) {
     QTemporaryDir folder;
     const QString shot = folder.filePath(QStringLiteral("shot.png"));
     for (auto _ : state)
-        if (QProcess::execute(program, {QStringLiteral("--screenshot"), shot}) != 0)
+        if (QProcess::execute(QString::fromLocal8Bit(program), {QStringLiteral("--screenshot"), shot}) != 0)
             state.SkipWithError("the program failed");
 }
 
-void BM_StartJigsaw(benchmark::State& state) {
-    RunWholeProcess(state, QStringLiteral(JIGSAW_PROGRAM));
-}
-BENCHMARK(BM_StartJigsaw)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_StartMinimalWindow(benchmark::State& state) {
-    RunWholeProcess(state, QStringLiteral(JIGSAW_MINIMAL_WINDOW_PROGRAM));
-}
-BENCHMARK(BM_StartMinimalWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(RunWholeProcess, BM_StartJigsaw, JIGSAW_PROGRAM)->Name("BM_StartJigsaw")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(RunWholeProcess, BM_StartMenuWindow, JIGSAW_MENU_WINDOW_PROGRAM)->Name("BM_StartMenuWindow")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(RunWholeProcess, BM_StartMinimalWindow, JIGSAW_MINIMAL_WINDOW_PROGRAM)->Name("BM_StartMinimalWindow")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(RunWholeProcess, BM_StartBareWidget, JIGSAW_BARE_WIDGET_PROGRAM)->Name("BM_StartBareWidget")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -20,13 +20,13 @@ build_packages=(
 test_packages=(
   cups printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev
-  xvfb xauth openbox
+  xvfb xauth x11-utils openbox
   # Installing and packaging: the checks of tests/install.
   desktop-file-utils appstream dpkg-dev lintian man-db bsdextrautils
 )
 # For the start-up figures of the benchmarks (README, "Performance").
 bench_packages=(
-  hyperfine
+  hyperfine python3
 )
 
 packages=("${build_packages[@]}")

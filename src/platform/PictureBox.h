@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace platform {
 
+class PictureCanvas;
+
 // A picture box: a child control measured in twips, with a sunken 2-pixel
-// border and a persistent image that keeps everything drawn on it while hidden
-// or covered.
+// border, whose inner area its owner paints whenever any of it is to be shown
+// (see SetPainter). It keeps no image of its own: what it shows is painted
+// afresh from what the owner holds, at the screen's own pixels.
 //
 // Sizes and places are kept exactly as set (Single twips) and read back as
 // such; the widget itself sits on the nearest whole pixels.
@@ -43,24 +46,18 @@ public:
     QColor BackColor() const { return backColor_; }
     void SetBackColor(const QColor& color);
 
-    // The persistent image: what has been drawn, at the inner size in pixels.
-    const QImage& Image() const;
+    // Paints the inner area: called for every paint of the box, on the screen
+    // or rendered elsewhere, with a canvas that paints only the part exposed.
+    // Whatever it leaves unpainted shows the back colour; with no painter the
+    // whole inner area does.
+    using Painter = std::function<void(PictureCanvas& canvas)>;
+    void SetPainter(Painter paint);
 
-    // Clears the persistent image to the back colour.
-    void Cls();
+    // Asks for the whole inner area, or the rectangle of it given in twips, to
+    // be painted anew (when the window system next paints).
+    void Refresh();
+    void Refresh(float x, float y, float w, float h);
 
-    // Copies the whole picture, or the source rectangle of it, stretched smoothly
-    // into the destination rectangle. All values are twips; source twips count
-    // 15 to a pixel of the picture.
-    void PaintPicture(const QImage& picture, float x, float y, float w, float h);
-    void PaintPicture(const QImage& picture, float x, float y, float w, float h, float sx,
-                      float sy, float sw, float sh);
-
-    // Draws between two points: a line, the outline of the rectangle they span,
-    // or that rectangle filled.
-    enum class LineShape { Segment, Box, FilledBox };
-    void Line(float x1, float y1, float x2, float y2, const QColor& color,
-              LineShape shape = LineShape::Segment);
 
 signals:
     // Button: 1 left, 2 right, 4 middle (for a move, the sum of those held).
@@ -81,17 +78,11 @@ protected:
 
 private:
     void ApplyGeometry();
-    void ResizeImage();
-    void Draw(const QImage& picture, const QRectF& target, const QRectF& source);
+    QRect InnerPixels() const;
 
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QColor backColor_;
-    // The persistent image, made lazily at a new size (see ResizeImage).
-    void MakeImage() const;
-    mutable QImage image_;
-    QSize imageSize_;
-    mutable bool imagePending_ = false;
-    QColor pendingFill_;
+    Painter paint_;
 };
 
 }  // namespace platform

@@ -26,7 +26,10 @@ void StatusBar::AddPanel(const QString& text, float widthTwips) {
 }
 
 void StatusBar::SetPanelText(int number, const QString& text) {
-    panels_.at(number - 1).Text = text;
+    Panel& panel = panels_.at(number - 1);
+    // The same text again (every new deal says it) costs no repaint.
+    if (panel.Text == text) return;
+    panel.Text = text;
     update();
 }
 

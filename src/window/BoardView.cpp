@@ -1,5 +1,6 @@
 #include "window/BoardView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "files/SourcePicture.h"
@@ -7,6 +8,7 @@
 #include "game/Game.h"
 #include "game/KeyboardPlay.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureCanvas.h"
 #include "platform/Twips.h"
 #include "window/BoardAccessibility.h"
 #include "window/CursorFrame.h"
@@ -25,12 +27,13 @@ BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePictu
     board_->SetBackColor(BoardColour);
     board_->setMouseTracking(true);
     board_->Move(BoardLeft, BoardTop);
-    board_->Cls();
+    board_->SetPainter([this](platform::PictureCanvas& canvas) { PaintBoard(canvas); });
 
     floating_ = new platform::PictureBox(parent);
     floating_->setObjectName(QStringLiteral("floatingPiece"));
     floating_->SetVisible(false);
     floating_->raise();
+    floating_->SetPainter([this](platform::PictureCanvas& canvas) { PaintFloatingPiece(canvas); });
 
     // Over the floating piece too, so that a selected piece under the cursor
     // stays framed.
@@ -58,7 +61,12 @@ BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePictu
     });
 }
 
-BoardView::~BoardView() { ForgetAccessible(*this); }
+BoardView::~BoardView() {
+    ForgetAccessible(*this);
+    // The boxes may outlive this view for a moment (they belong to the window).
+    board_->SetPainter({});
+    floating_->SetPainter({});
+}
 
 game::Rect BoardView::CellRect(int cell) const {
     return game::CellRect(cell, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight());
@@ -85,33 +93,25 @@ void BoardView::DrawWholeBoard() {
     floating_->SetSize(board_->ScaleWidth() / sos, board_->ScaleHeight() / sos);
     ShowCursor();
     AnnounceBoard(*this);
-    if (game_.IsFinished()) {
-        // The whole picture over the whole board, with no frames between the
-        // pieces. Inner sizes on both sides: the picture lands exactly where its
-        // pieces lay, and at any scale it covers the board to its edges.
-        board_->PaintPicture(picture_.Image(), 0, 0, board_->ScaleWidth(), board_->ScaleHeight(), 0,
-                             0, picture_.Width(), picture_.Height());
-        return;
-    }
-    board_->Cls();
-    const game::Board& pieces = game_.Pieces();
-    for (game::Integer cell = 1; cell <= pieces.CellCount(); ++cell) DrawPiece(pieces.PieceIn(cell), cell);
+    // Every cell anew, or the whole picture over the whole board: either way
+    // no mark is left.
+    marks_.assign(static_cast<std::size_t>(game_.Pieces().CellCount()) + 1, Mark::None);
+    board_->Refresh();
 }
 
 void BoardView::DrawCells(const std::vector<game::Integer>& cells) {
-    for (const game::Integer cell : cells) DrawPiece(game_.Pieces().PieceIn(cell), cell);
+    for (const game::Integer cell : cells) {
+        const auto at = static_cast<std::size_t>(cell);
+        if (at < marks_.size() && marks_[at] == Mark::OverPiece) marks_[at] = Mark::UnderPiece;
+        RefreshCell(cell);
+    }
     AnnounceCells(*this, cells);
 }
 
-void BoardView::DrawPiece(game::Integer piece, game::Integer cell) {
-    const int sos = game_.PiecesPerSide();
-    const game::Rect src = game::Inset(
-        game::PiecePart(piece, sos, picture_.Width(), picture_.Height()), game::PieceInset);
-    const game::Rect dst = PieceRect(cell);
-    board_->PaintPicture(picture_.Image(), static_cast<float>(dst.x), static_cast<float>(dst.y),
-                         static_cast<float>(dst.w), static_cast<float>(dst.h),
-                         static_cast<float>(src.x), static_cast<float>(src.y),
-                         static_cast<float>(src.w), static_cast<float>(src.h));
+void BoardView::RefreshCell(game::Integer cell) {
+    const game::Rect r = CellRect(cell);
+    board_->Refresh(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                    static_cast<float>(r.h));
 }
 
 void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool lifted) {
@@ -120,11 +120,11 @@ void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool 
     // spans a piece's drawn size.
     const game::Rect part = game::PiecePart(piece, sos, picture_.Width(), picture_.Height());
     const game::Rect src = game::Inset(part, game::PieceInset);
-    const game::Rect size = PieceRect(cell);
-    floating_->PaintPicture(picture_.Image(), 0, 0, static_cast<float>(size.w),
-                            static_cast<float>(size.h), static_cast<float>(part.x),
-                            static_cast<float>(part.y), static_cast<float>(src.w),
-                            static_cast<float>(src.h));
+    const int border = 2 * platform::PictureBox::BorderPixels;
+    floatingCopy_ = {picture_.Image(), game::Rect{part.x, part.y, src.w, src.h}, PieceRect(cell),
+                     QSize(std::max(1, floating_->width() - border), std::max(1, floating_->height() - border))};
+    ringOnPiece_ = false;
+    floating_->Refresh();
     const game::Rect at = CellRect(cell);
     floating_->Move(board_->Left() + static_cast<float>(at.x), board_->Top() + static_cast<float>(at.y));
     floating_->SetVisible(true);
@@ -137,24 +137,27 @@ void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool 
     // A mouse press hides the cursor before it lifts; a piece lifted while the
     // cursor shows was lifted from the keyboard, and shows the cursor's frame.
     keysCarry_ = game_.CursorShown();
-    if (keysCarry_) CursorFrame::DrawOn(*floating_);
+    if (keysCarry_) RingFloatingPiece();
     // The vacated cell shows as a black hole until the drop repaints it.
-    const auto left = static_cast<float>(at.x), top = static_cast<float>(at.y);
-    board_->Line(left, top, left + static_cast<float>(size.w), top + static_cast<float>(size.h),
-                 Qt::black, platform::PictureBox::LineShape::FilledBox);
+    const auto index = static_cast<std::size_t>(cell);
+    if (index >= marks_.size()) marks_.resize(index + 1, Mark::None);
+    marks_[index] = Mark::OverPiece;
+    RefreshCell(cell);
     PlaceFrame();
 }
 
 void BoardView::HideFloatingPiece() {
     floating_->SetVisible(false);
+    // It is drawn anew before it shows again; meanwhile it holds no picture.
+    floatingCopy_ = {};
+    ringOnPiece_ = false;
     PlaceFrame();
 }
-
 void BoardView::ShowCursor() {
     if (game_.CursorShown() && game_.CarryingPiece()) {
         // The keys take the piece: it shows the frame, and goes where the
         // cursor goes.
-        if (!keysCarry_) CursorFrame::DrawOn(*floating_);
+        if (!keysCarry_) RingFloatingPiece();
         keysCarry_ = true;
         LayFloatingPieceOver(game_.CursorCell());
     }
@@ -164,7 +167,7 @@ void BoardView::ShowCursor() {
 
 bool BoardView::FrameOnPiece() const {
     return keysCarry_ && game_.CursorShown() && game_.CarryingPiece() && floating_->Visible() &&
-           CursorFrame::FitsIn(floating_->Image().size());
+           CursorFrame::FitsIn(FloatingInner());
 }
 
 void BoardView::PlaceFrame() {
@@ -177,7 +180,7 @@ QRect BoardView::FrameRect() const {
     if (!game_.CursorShown()) return {};
     if (FrameOnPiece()) {
         const int b = platform::PictureBox::BorderPixels;
-        return QRect(floating_->pos() + QPoint(b, b), floating_->Image().size());
+        return QRect(floating_->pos() + QPoint(b, b), FloatingInner());
     }
     return frame_->geometry();
 }
@@ -185,6 +188,71 @@ QRect BoardView::FrameRect() const {
 void BoardView::LayFloatingPieceOver(game::Integer cell) {
     const game::Rect at = CellRect(cell);
     floating_->Move(board_->Left() + static_cast<float>(at.x), board_->Top() + static_cast<float>(at.y));
+}
+
+void BoardView::RingFloatingPiece() {
+    ringOnPiece_ = true;
+    floating_->Refresh();
+}
+
+QSize BoardView::FloatingInner() const {
+    const int border = 2 * platform::PictureBox::BorderPixels;
+    return QSize(std::max(0, floating_->width() - border), std::max(0, floating_->height() - border));
+}
+
+// ---- Painting -----------------------------------------------------------------
+
+void BoardView::PaintBoard(platform::PictureCanvas& canvas) const {
+    if (game_.IsFinished()) {
+        // The whole picture over the whole board, with no frames between the
+        // pieces. Inner sizes on both sides: the picture lands exactly where its
+        // pieces lay, and at any scale it covers the board to its edges.
+        canvas.PaintPicture(picture_.Image(), 0, 0, board_->ScaleWidth(), board_->ScaleHeight(), 0, 0,
+                            picture_.Width(), picture_.Height());
+        return;
+    }
+    // Each cell's drawing lies inside the cell, so a cell the exposed part does
+    // not reach is skipped whole.
+    const game::Board& pieces = game_.Pieces();
+    for (game::Integer cell = 1; cell <= pieces.CellCount(); ++cell) {
+        const game::Rect at = CellRect(cell);
+        if (!canvas.Exposes(at.x, at.y, at.w, at.h)) continue;
+        const auto index = static_cast<std::size_t>(cell);
+        const Mark mark = index < marks_.size() ? marks_[index] : Mark::None;
+        // The topmost first: the canvas leaves alone what is painted already.
+        if (mark == Mark::OverPiece) PaintMark(canvas, at);
+        PaintPiece(canvas, pieces.PieceIn(cell), at);
+        if (mark == Mark::UnderPiece) PaintMark(canvas, at);
+    }
+}
+
+void BoardView::PaintPiece(platform::PictureCanvas& canvas, game::Integer piece, const game::Rect& cell) const {
+    const int sos = game_.PiecesPerSide();
+    const game::Rect src = game::Inset(
+        game::PiecePart(piece, sos, picture_.Width(), picture_.Height()), game::PieceInset);
+    const game::Rect dst = game::Inset(cell, game::PieceInset);
+    canvas.PaintPicture(picture_.Image(), static_cast<float>(dst.x), static_cast<float>(dst.y),
+                        static_cast<float>(dst.w), static_cast<float>(dst.h),
+                        static_cast<float>(src.x), static_cast<float>(src.y),
+                        static_cast<float>(src.w), static_cast<float>(src.h));
+}
+
+void BoardView::PaintMark(platform::PictureCanvas& canvas, const game::Rect& cell) const {
+    // From the cell's corner over a piece's drawn size.
+    const game::Rect size = game::Inset(cell, game::PieceInset);
+    const auto left = static_cast<float>(cell.x), top = static_cast<float>(cell.y);
+    canvas.FillBox(left, top, left + static_cast<float>(size.w), top + static_cast<float>(size.h), Qt::black);
+}
+
+void BoardView::PaintFloatingPiece(platform::PictureCanvas& canvas) const {
+    const FloatingCopy& c = floatingCopy_;
+    // A box grown since (a new layout while the piece is up) shows the piece as
+    // it was cut then.
+    canvas.Limit(0, 0, platform::PixelsToTwips(c.within.width()), platform::PixelsToTwips(c.within.height()));
+    if (ringOnPiece_) CursorFrame::PaintRing(canvas, c.within);
+    canvas.PaintPicture(c.picture, 0, 0, static_cast<float>(c.size.w), static_cast<float>(c.size.h),
+                        static_cast<float>(c.from.x), static_cast<float>(c.from.y),
+                        static_cast<float>(c.from.w), static_cast<float>(c.from.h));
 }
 
 // ---- The mouse on the board --------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QRect>
 #include <functional>
@@ -14,6 +15,7 @@ class SourcePicture;
 }
 namespace platform {
 class PictureBox;
+class PictureCanvas;
 }
 
 namespace window {
@@ -23,10 +25,13 @@ class CursorFrame;
 // The board and the floating piece above it: draws what the game holds, and
 // hands the player's mouse and keys on the board to the game.
 //
-// The board keeps what is drawn on it: pieces are drawn into their cells as the
-// game moves them, so a piece dragged over the board uncovers only what was
-// already there. The floating piece is a copy of one piece: lifted and carried
-// in Drag Mode, or shown over its own cell while it is selected in Swap Mode.
+// The board keeps no image of itself. Whenever part of it is to be shown, that
+// part is painted straight from the picture at the scale shown: each cell's
+// piece as the game holds it, or the whole picture once the game is finished,
+// with the marks a lifted piece leaves (see Mark). A piece dragged over the
+// board uncovers a strip that is painted again from those, and nothing else.
+// The floating piece is a copy of one piece: lifted and carried in Drag Mode,
+// or shown over its own cell while it is selected in Swap Mode.
 //
 // The board takes the keyboard: its keys go to the game (game/KeyboardPlay),
 // and the keyboard's cursor is framed over the board (CursorFrame). A piece
@@ -71,7 +76,22 @@ public:
     void ShowCursor();
 
 private:
-    void DrawPiece(game::Integer piece, game::Integer cell);
+    // A cell's black mark, left by lifting its piece: it lies over the cell's
+    // piece until the piece is drawn again, and under it from then on (the mark
+    // reaches from the cell's corner, past the piece's own top and left edges),
+    // until the whole board is drawn anew.
+    enum class Mark { None, OverPiece, UnderPiece };
+
+    void PaintBoard(platform::PictureCanvas& canvas) const;
+    // The piece, and the mark, in the cell of this rectangle (board twips).
+    void PaintPiece(platform::PictureCanvas& canvas, game::Integer piece, const game::Rect& cell) const;
+    void PaintMark(platform::PictureCanvas& canvas, const game::Rect& cell) const;
+    void PaintFloatingPiece(platform::PictureCanvas& canvas) const;
+    // Puts the cursor's ring on the floating piece.
+    void RingFloatingPiece();
+    // The floating piece's inner size, in pixels.
+    QSize FloatingInner() const;
+    void RefreshCell(game::Integer cell);
     void PressOnBoard(int button, int keys, float x, float y);
     void MoveOnBoard(int buttons, float x, float y);
     void ReleaseOnBoard(int button);
@@ -87,6 +107,18 @@ private:
     platform::PictureBox* floating_;
     CursorFrame* frame_;
     std::function<void(game::AnswerResult)> answered_;
+    std::vector<Mark> marks_;  // by cell; index 0 unused
+    // What the floating piece shows, as it was drawn when it was laid over its
+    // cell: the picture (kept even when another one comes into play while the
+    // piece is up), where its copy starts in it and the piece's size (twips),
+    // and the box's inner size then (pixels), past which nothing was drawn.
+    // Nothing while it is hidden.
+    struct FloatingCopy {
+        QImage picture;
+        game::Rect from, size;
+        QSize within;
+    };
+    FloatingCopy floatingCopy_;
     // Where the lifting press was, and where the floating piece then lay from
     // the board's corner: it keeps that offset to the pointer.
     Point press_;
@@ -94,6 +126,9 @@ private:
     // The lifted piece is in the keyboard's hands: lifted from it, or moved by
     // it since. The mouse leaves it alone until its next press.
     bool keysCarry_ = false;
+    // The floating piece shows the cursor's ring on itself: the keys have
+    // carried it since it was laid over its cell.
+    bool ringOnPiece_ = false;
 };
 
 }  // namespace window

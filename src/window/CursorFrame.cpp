@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/PictureBox.h"
+#include "platform/PictureCanvas.h"
 #include "platform/Twips.h"
 
 namespace window {
@@ -73,20 +74,20 @@ void CursorFrame::paintEvent(QPaintEvent*) {
         p.fillRect(bar, Qt::white);
 }
 
-void CursorFrame::DrawOn(platform::PictureBox& box) {
-    const QSize inner = box.Image().size();
+void CursorFrame::PaintRing(platform::PictureCanvas& canvas, const QSize& inner) {
     if (!FitsIn(inner)) return;
     const QRect outer(QPoint(), inner);
     const int ring = Thickness(inner);
-    const auto fill = [&box](const QRect& r, const QColor& colour) {
+    const auto fill = [&canvas](const QRect& r, const QColor& colour) {
         if (r.isEmpty()) return;
-        const auto twips = [](int pixels) { return static_cast<float>(pixels * platform::TwipsPerPixel); };
-        box.Line(twips(r.left()), twips(r.top()), twips(r.left() + r.width()), twips(r.top() + r.height()), colour,
-                 platform::PictureBox::LineShape::FilledBox);
+        const auto twips = [](int pixels) { return static_cast<double>(pixels * platform::TwipsPerPixel); };
+        canvas.FillBox(twips(r.left()), twips(r.top()), twips(r.left() + r.width()), twips(r.top() + r.height()),
+                       colour);
     };
-    for (const QRect& bar : Bars(outer, ring)) fill(bar, Qt::black);
+    // The white band first: it lies over the black lines' ring.
     for (const QRect& bar : Bars(outer.adjusted(Outline, Outline, -Outline, -Outline), ring - 2 * Outline))
         fill(bar, Qt::white);
+    for (const QRect& bar : Bars(outer, ring)) fill(bar, Qt::black);
 }
 
 }  // namespace window

@@ -6,7 +6,7 @@
 class QPainter;
 
 namespace platform {
-class PictureBox;
+class PictureCanvas;
 }
 
 namespace window {
@@ -15,10 +15,10 @@ namespace window {
 // between two black lines so that it shows on dark and light pictures alike.
 //
 // A widget of its own, shaped to the ring and laid over the board and the
-// floating piece, so that the board's kept image is never drawn on and the
-// mouse reaches whatever lies below. A piece carried from the keyboard shows
-// the same ring on itself instead (DrawOn), so that carrying it from cell to
-// cell moves one widget, as the mouse's carry does.
+// floating piece, so that the board is never repainted for it and the mouse
+// reaches whatever lies below. A piece carried from the keyboard shows the same
+// ring on itself instead (PaintRing), so that carrying it from cell to cell
+// moves one widget, as the mouse's carry does.
 class CursorFrame : public QWidget {
 public:
     explicit CursorFrame(QWidget* parent);
@@ -37,8 +37,10 @@ public:
     // least, wider on large cells so that it stays plain at Fit Screen.
     static int BandWidth(const QSize& outer);
     // The same ring over the whole inner area of a picture box (the floating
-    // piece), drawn into its image; nothing when it does not fit.
-    static void DrawOn(platform::PictureBox& box);
+    // piece), `inner` pixels large, painted on its canvas before what lies
+    // under it (the canvas leaves alone what is painted already); nothing when
+    // it does not fit.
+    static void PaintRing(platform::PictureCanvas& canvas, const QSize& inner);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -256,7 +256,20 @@ void PressCtrlV(window::JigsawWindow& w) {
     QApplication::processEvents();
 }
 
-QImage BoardImage(const window::JigsawWindow& w) { return w.Board()->Image(); }
+
+QImage InnerImage(const platform::PictureBox* box) {
+    // Rendering changes nothing of the box (grab is not const only by its signature).
+    QImage all = const_cast<platform::PictureBox*>(box)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = all.devicePixelRatio();
+    all.setDevicePixelRatio(1);
+    // The inner area's edges on whole device pixels, as the box paints them.
+    const auto edge = [ratio](int logical) { return static_cast<int>(std::floor(logical * ratio + 0.5)); };
+    const int border = platform::PictureBox::BorderPixels;
+    const int left = edge(border), top = edge(border);
+    return all.copy(QRect(left, top, edge(box->width() - border) - left, edge(box->height() - border) - top));
+}
+
+QImage BoardImage(const window::JigsawWindow& w) { return InnerImage(w.Board()); }
 
 bool IsPermutation(const std::vector<game::Integer>& inCells, int count) {
     if (inCells.size() != static_cast<std::size_t>(count) + 1) return false;

@@ -84,6 +84,11 @@ void PressOk(QWidget* modal);
 // as before): the window is laid out for it and a new deal is made.
 void PutPictureInPlay(window::JigsawWindow& w, const QImage& picture);
 
+// What a picture box paints now, its inner area only, in the screen's device
+// pixels (the box rendered on its own: a sibling lying over it, such as the
+// floating piece over the board, is not in it).
+QImage InnerImage(const platform::PictureBox* box);
+
 // ---- Drag and drop, and the clipboard, from other programs
 // How the window answered a drag from another program.
 struct DropAnswer {

@@ -76,7 +76,7 @@ inline QColor FloatingColour(const window::JigsawWindow& w) {
     // The piece is painted from the box's inner corner over the inset cell size.
     const game::Rect piece = w.View().PieceRect(1);
     const QPointF c(double(piece.w) / 30, double(piece.h) / 30);
-    return MeanColour(w.FloatingPiece()->Image(), QRectF(c.x() - cw, c.y() - ch, 2 * cw, 2 * ch).toRect());
+    return MeanColour(InnerImage(w.FloatingPiece()), QRectF(c.x() - cw, c.y() - ch, 2 * cw, 2 * ch).toRect());
 }
 
 }  // namespace driver

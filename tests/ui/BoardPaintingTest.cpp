@@ -1,7 +1,7 @@
 // The board is painted from the picture resized once per scale, piece by piece
 // copied from that; these tests hold it against pieces resized one by one from
-// the full picture, and check that a drag leaves the board's image alone and
-// puts back on the screen only what the floating piece uncovers.
+// the full picture, and check that a drag asks nothing of the board and that
+// the board then paints only what the floating piece uncovers.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -49,7 +49,7 @@ int Edge(double pixels) { return static_cast<int>(std::floor(pixels + 0.5)); }
 // and the part of the picture that maps onto those pixels is averaged down (or
 // interpolated up) to them.
 QImage PiecesResizedOneByOne(const JigsawWindow& w) {
-    QImage out(w.Board()->Image().size(), QImage::Format_RGB32);
+    QImage out(driver::BoardImage(w).size(), QImage::Format_RGB32);
     out.fill(BoardColour);
     const QImage& picture = w.Picture().Image();
     QPainter p(&out);
@@ -117,7 +117,7 @@ TEST(BoardPainting, PiecesFromThePictureResizedOnceMatchPiecesResizedOneByOne) {
         driver::Choose(w->Menu().piecesPerSide[c.sos]);
         if (c.fitScreen) driver::Choose(w->Menu().fitScreen);
         driver::PutPictureInPlay(*w, Photograph(c.width, c.height));
-        const Difference d = Compare(w->Board()->Image(), PiecesResizedOneByOne(*w));
+        const Difference d = Compare(driver::BoardImage(*w), PiecesResizedOneByOne(*w));
         // A piece may sit up to half a board pixel off where it would be resized
         // alone, which over these waves comes to some 8 to 14 at the steepest
         // places and 1 to 2 on average (a whole pixel off gives up to 4.5 and 20).
@@ -125,7 +125,8 @@ TEST(BoardPainting, PiecesFromThePictureResizedOnceMatchPiecesResizedOneByOne) {
         EXPECT_LE(d.worst, 16);
         // The whole picture (the solved board) too.
         driver::Choose(w->Menu().unscrambled);
-        QImage whole(w->Board()->Image().size(), QImage::Format_RGB32);
+        const QImage shown = driver::BoardImage(*w);
+        QImage whole(shown.size(), QImage::Format_RGB32);
         {
             QPainter p(&whole);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -135,7 +136,7 @@ TEST(BoardPainting, PiecesFromThePictureResizedOnceMatchPiecesResizedOneByOne) {
             else
                 p.drawImage(QRectF(whole.rect()), picture, QRectF(picture.rect()));
         }
-        const Difference solved = Compare(w->Board()->Image(), whole);
+        const Difference solved = Compare(shown, whole);
         EXPECT_LE(solved.mean, 2.5);
         EXPECT_LE(solved.worst, 16);
     }
@@ -149,23 +150,26 @@ TEST(BoardPainting, ADragDrawsNothingOnTheBoardAndPutsBackOnlyWhatItUncovers) {
     driver::Press(*w, w->Board(), press);
     QApplication::processEvents();
     ASSERT_TRUE(w->Game().Dragging());
-    const QImage board = w->Board()->Image();
-    // Any drawing on an image gives it a new cache key.
-    const qint64 drawn = w->Board()->Image().cacheKey();
+    const QImage board = driver::BoardImage(*w);
     const int pieceArea = w->FloatingPiece()->width() * w->FloatingPiece()->height();
-    const driver::PaintCounter painted(w->Board());
+    driver::PaintCounter painted(w->Board());
 
     for (int step = 1; step <= 6; ++step) {
         const qint64 before = painted.pixels;
+        // Where the piece lay, in the board's pixels.
+        const QRect uncovered = w->FloatingPiece()->geometry().translated(-w->Board()->pos());
+        painted.region = QRegion();
         driver::MoveTo(*w, w->Board(), press + QPointF(step * 60, step * 45));  // 4 by 3 pixels
         QApplication::processEvents();
         const qint64 repainted = painted.pixels - before;
-        // Only the strips along two edges of the floating piece come back.
+        // Only the strips along two edges of the floating piece come back:
+        // nothing is drawn on the board, nothing beyond where the piece lay is
+        // painted again.
         EXPECT_GT(repainted, 0) << step;
         EXPECT_LT(repainted, pieceArea / 4) << step;
+        EXPECT_TRUE(painted.region.subtracted(uncovered).isEmpty()) << step;
     }
-    EXPECT_EQ(w->Board()->Image().cacheKey(), drawn) << "the board's image was drawn on during the drag";
-    EXPECT_TRUE(w->Board()->Image() == board);
+    EXPECT_TRUE(driver::BoardImage(*w) == board);
 
     // What a repaint of a part puts there is what a repaint of the whole does:
     // strips inside the board, across its border, and at its corner.

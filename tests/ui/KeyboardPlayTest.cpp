@@ -143,12 +143,13 @@ TEST(KeyboardPlay, ArrowsStopAtTheEdgesHomeAndEndKeepTheRow) {
         EXPECT_EQ(w->Game().CursorCell(), s.cell) << s.key;
         EXPECT_EQ(FramedCell(*w), s.cell) << s.key;
     }
-    // The cursor moved nothing, and drew nothing on the board itself.
+    // The cursor moved nothing, and drew nothing on the board itself: the
+    // board alone shows what it showed.
     EXPECT_EQ(Pieces(*w), Pairs);
-    const qint64 drawn = w->Board()->Image().cacheKey();
+    const QImage drawn = BoardImage(*w);
     Key(*w, Qt::Key_Up);
     Key(*w, Qt::Key_Home);
-    EXPECT_EQ(w->Board()->Image().cacheKey(), drawn);
+    EXPECT_TRUE(BoardImage(*w) == drawn);
 
     // A 12 x 12 board: the far corner, and the same corner on a smaller board.
     Choose(w->Menu().piecesPerSide[12]);
@@ -393,11 +394,11 @@ TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
                 const int band = window::CursorFrame::BandWidth(window::CursorFrame::Outer(cell).size());
                 EXPECT_GE(band, 4);
                 // The same over the board, and over a piece lifted and carried there.
-                const qint64 drawn = w->Board()->Image().cacheKey();
+                const QImage drawn = BoardImage(*w);
                 for (const bool lifted : {false, true}) {
                     if (lifted) {
-                        // Framing drew nothing into the board's image.
-                        EXPECT_EQ(w->Board()->Image().cacheKey(), drawn);
+                        // Framing drew nothing on the board itself.
+                        EXPECT_TRUE(BoardImage(*w) == drawn);
                         Key(*w, Qt::Key_Left);
                         Key(*w, Qt::Key_Space);
                         Key(*w, Qt::Key_Right);

@@ -8,6 +8,7 @@
 
 #include "game/Geometry.h"
 #include "support/TestDesktop.h"
+#include "support/Driver.h"
 #include "support/KnownBoard.h"
 #include "window/rules/Layout.h"
 #include "platform/StatusBar.h"
@@ -80,13 +81,12 @@ struct Mismatch {
 // around the point its centre maps to: a pixel may sit up to 0.75 of a board
 // pixel off (the pieces lie on whole pixels), so it counts as right when it lies
 // within the colours found within that distance.
-Mismatch CellMismatch(const JigsawWindow& w, int cell) {
+Mismatch CellMismatch(const JigsawWindow& w, const QImage& boardImage, int cell) {
     const int piece = w.Game().Pieces().PieceInCell()[cell];
     const game::Rect dst = game::Inset(
         game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight()), 10);
     const game::Rect src = game::Inset(
         game::PiecePart(piece, w.Game().PiecesPerSide(), w.Picture().Width(), w.Picture().Height()), 10);
-    const QImage& boardImage = w.Board()->Image();
     const QImage& picture = w.Picture().Image();
     const double kx = double(src.w) / dst.w, ky = double(src.h) / dst.h;  // picture per board
     Mismatch m;
@@ -145,7 +145,7 @@ std::vector<std::pair<int, int>> BoardColourRuns(const QImage& image, bool row, 
 // column of pieces; along the board's edges the frame is 10 twips, at most a
 // pixel.
 void ExpectSharpPiecesInFrames(const JigsawWindow& w) {
-    const QImage& image = w.Board()->Image();
+    const QImage& image = driver::BoardImage(w);
     int blended = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -180,8 +180,9 @@ void ExpectSharpPiecesInFrames(const JigsawWindow& w) {
 }
 
 void ExpectEveryPieceFromItsPlace(const JigsawWindow& w, double meanTolerance, double worstTolerance) {
+    const QImage board = driver::BoardImage(w);
     for (int c = 1; c <= w.Game().Pieces().CellCount(); ++c) {
-        const Mismatch m = CellMismatch(w, c);
+        const Mismatch m = CellMismatch(w, board, c);
         EXPECT_LE(m.mean, meanTolerance) << "cell " << c << " piece " << w.Game().Pieces().PieceInCell()[c];
         EXPECT_LE(m.worst, worstTolerance) << "cell " << c << " piece " << w.Game().Pieces().PieceInCell()[c];
     }
@@ -253,7 +254,7 @@ TEST_F(ScaleTest, EachPieceStaysInItsCellAfterASwitch) {
         EXPECT_FALSE(w->Game().HasSelection());
         EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
         // The board image has the new size and shows each piece in its cell.
-        EXPECT_EQ(w->Board()->Image().width(), w->Board()->width() - 4);
+        EXPECT_EQ(driver::BoardImage(*w).width(), w->Board()->width() - 4);
         ExpectEveryPieceFromItsPlace(*w, 6, 60);
     }
 }
@@ -276,7 +277,7 @@ TEST_F(ScaleTest, ASolvedBoardStaysWholeAndKeepsItsQuestion) {
 
         // The whole picture covers the whole board: no frames, no strip of the
         // old board along any edge.
-        const QImage& image = w->Board()->Image();
+        const QImage& image = driver::BoardImage(*w);
         const QImage& picture = w->Picture().Image();
         const double sx = double(picture.width()) / image.width();
         const double sy = double(picture.height()) / image.height();
@@ -304,7 +305,7 @@ TEST_F(ScaleTest, UnscrambledPictureIsShownWholeAtTheNewScale) {
     driver::Choose(w->Menu().fitScreen);
     EXPECT_TRUE(w->Menu().unscrambled->Checked());
     EXPECT_EQ(w->Game().OutOfPlace(), 0);
-    const QImage& image = w->Board()->Image();
+    const QImage& image = driver::BoardImage(*w);
     int boardColoured = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) boardColoured += qBlue(image.pixel(x, y)) != 200;
@@ -349,7 +350,7 @@ TEST_F(ScaleTest, ThePhotographIsCutFromTheRightPlacesAtFitScreen) {
     driver::Choose(w->Menu().fitScreen);
     ExpectEveryPieceFromItsPlace(*w, 6, 60);
     // The board's colour shows between the pieces.
-    const QImage& image = w->Board()->Image();
+    const QImage& image = driver::BoardImage(*w);
     const game::Rect second = game::CellRect(2, 4, w->Board()->ScaleWidth(), w->Board()->ScaleHeight());
     const auto runs = BoardColourRuns(image, true, static_cast<int>((second.y + second.h / 2) / 15));
     EXPECT_GE(runs.size(), 3u);
@@ -360,7 +361,7 @@ TEST_F(ScaleTest, AtThePicturesOwnSizePiecesAreExactCopiesOfItsPixels) {
     // to another cell must still show the picture's pixels unsoftened.
     auto w = driver::OpenGame();
     driver::Choose(w->Menu().piecesPerSide[7]);
-    const QImage& image = w->Board()->Image();
+    const QImage& image = driver::BoardImage(*w);
     const QImage& picture = w->Picture().Image();
     for (int c = 1; c <= w->Game().Pieces().CellCount(); ++c) {
         const game::Rect dst = game::Inset(game::CellRect(c, 7, 6000, 4110), 10);
@@ -393,7 +394,7 @@ TEST_F(ScaleTest, AShrunkPictureAveragesThePixelsEachBoardPixelCovers) {
     driver::Choose(w->Menu().fitScreen);
     UsePicture(*w, noise);
     ASSERT_LT(w->Layout().ScaleFactor(), 0.21f);
-    const QImage& image = w->Board()->Image();
+    const QImage& image = driver::BoardImage(*w);
     double sum = 0, squares = 0;
     int n = 0;
     for (int c = 1; c <= w->Game().Pieces().CellCount(); ++c) {

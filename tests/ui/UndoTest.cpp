@@ -113,13 +113,15 @@ TEST(Undo, RepaintsOnlyTheCellsOfTheMove) {
     SetBoard(*w, Mixed);
     Click(*w, w->Board(), CellCentre(*w, 5), Qt::RightButton, Qt::ShiftModifier);  // 5 and 4 home
     QApplication::processEvents();
-    const qint64 cellArea = qint64(w->View().CellPixels(4).width()) * w->View().CellPixels(4).height();
     const PaintCounter painted(w->Board());
     Undo(*w);
     QApplication::processEvents();
     EXPECT_GE(painted.repaints, 1);
     EXPECT_GT(painted.pixels, 0);
-    EXPECT_LE(painted.pixels, 2 * cellArea);
+    // The two cells, each with the pixels its edges touch.
+    const QRegion cells = QRegion(w->View().CellPixels(4).adjusted(-1, -1, 1, 1)) +
+                          QRegion(w->View().CellPixels(5).adjusted(-1, -1, 1, 1));
+    EXPECT_TRUE(painted.region.subtracted(cells).isEmpty());
 }
 
 TEST(Undo, LetsGoOfThePieceInHandFirst) {
