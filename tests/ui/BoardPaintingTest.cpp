@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "game/Geometry.h"
+#include "fixtures/PictureFixtures.h"
 #include "support/PaintCounter.h"
 #include "support/TestDesktop.h"
 #include "support/Driver.h"
@@ -21,26 +22,8 @@ using window::JigsawWindow;
 
 const QColor BoardColour(64, 0, 64);
 
-// Something like a photograph: broad colour, waves some twenty to a side (so
-// that a piece a pixel out of place shows), and a fine grain.
-QImage Photograph(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    quint32 seed = 99;
-    const double turn = 2 * 3.14159265358979;
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const double u = double(x) / width, v = double(y) / height;
-            const int grain = static_cast<int>(seed >> 29) - 4;
-            const int r = static_cast<int>(70 + 100 * u + 60 * std::sin(u * 20 * turn)) + grain;
-            const int g = static_cast<int>(70 + 100 * v + 60 * std::sin(v * 20 * turn)) + grain;
-            const int b = static_cast<int>(128 + 90 * std::sin((u + v) * 7 * turn)) + grain;
-            line[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
-        }
-    }
-    return image;
-}
+// Waves some twenty to a side, so that a piece a pixel out of place shows.
+QImage Photograph(int width, int height) { return fixtures::WavyPhotograph(width, height, 20, 7); }
 
 int Edge(double pixels) { return static_cast<int>(std::floor(pixels + 0.5)); }
 

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "game/Geometry.h"
+#include "fixtures/PictureFixtures.h"
 #include "support/Driver.h"
 #include "support/KnownBoard.h"
 
@@ -162,27 +163,8 @@ QImage DetailedPicture(int width, int height) {
     return image;
 }
 
-// Something like a photograph: broad colour, waves some ten to a side and a
-// fine grain; smooth enough that a piece half a pixel off shows as a small
-// difference.
-QImage Photograph(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    quint32 seed = 99;
-    const double turn = 2 * 3.14159265358979;
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const double u = double(x) / width, v = double(y) / height;
-            const int grain = static_cast<int>(seed >> 29) - 4;
-            const int r = static_cast<int>(70 + 100 * u + 60 * std::sin(u * 10 * turn)) + grain;
-            const int g = static_cast<int>(70 + 100 * v + 60 * std::sin(v * 10 * turn)) + grain;
-            const int b = static_cast<int>(128 + 90 * std::sin((u + v) * 5 * turn)) + grain;
-            line[x] = qRgb(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
-        }
-    }
-    return image;
-}
+// Smooth enough that a piece half a pixel off shows as a small difference.
+QImage Photograph(int width, int height) { return fixtures::WavyPhotograph(width, height, 10, 5); }
 
 // How much fine detail the pieces of a board image hold: the mean difference in
 // grey between each pixel and its right-hand neighbour, inside the pieces.
