@@ -53,9 +53,7 @@ void BM_DragMouseMove(benchmark::State& state) {
     // Nothing is drawn on the board during the follow: Qt repaints the strip of
     // the board each move uncovers, and nothing of the board beyond where the
     // piece has lain is painted again (board_draws: pixels repainted outside).
-    qint64 outside = 0;
-    for (const QRect& r : painted.region.subtracted(trail)) outside += qint64(r.width()) * r.height();
-    state.counters["board_draws"] = double(outside);
+    state.counters["board_draws"] = double(painted.PixelsOutside(trail));
     state.counters["board_paint_events"] =
         benchmark::Counter(double(painted.repaints), benchmark::Counter::kAvgIterations);
     state.counters["board_px_repainted"] =

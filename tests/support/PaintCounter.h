@@ -22,6 +22,12 @@ public:
     int repaints = 0;
     qint64 pixels = 0;
     QRegion region;
+    // How many of the repainted pixels lie outside `allowed`.
+    qint64 PixelsOutside(const QRegion& allowed) const {
+        qint64 outside = 0;
+        for (const QRect& r : region.subtracted(allowed)) outside += qint64(r.width()) * r.height();
+        return outside;
+    }
     // How many pixels of the inner area there are.
     qint64 InnerPixels() const {
         const int border = platform::PictureBox::BorderPixels;
