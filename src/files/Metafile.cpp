@@ -13,6 +13,7 @@
 
 #include "files/rules/EmfOpenFigures.h"
 #include "files/rules/WmfPlayback.h"
+#include "platform/LibraryOnDemand.h"
 
 // libuemf, under libemf2svg: checks that a record's own counts and offsets stay
 // inside the record.
@@ -20,6 +21,60 @@ extern "C" int U_emf_record_safe(const char* record);
 
 namespace files {
 namespace {
+
+// The converters' functions, from their libraries opened at the first metafile
+// (see LibraryOnDemand). Each is complete or not used at all: without its
+// library such a picture is refused like any other that cannot be read.
+struct Libwmf {
+    Libwmf() {
+        static platform::LibraryOnDemand library("wmf-0.2", 7);  // with libwmflite, which it needs
+        apiCreate = library.Find<decltype(wmf_api_create)>("wmf_api_create");
+        apiDestroy = library.Find<decltype(wmf_api_destroy)>("wmf_api_destroy");
+        svgFunction = library.Find<decltype(wmf_svg_function)>("wmf_svg_function");
+        memOpen = library.Find<decltype(wmf_mem_open)>("wmf_mem_open");
+        scan = library.Find<decltype(wmf_scan)>("wmf_scan");
+        displaySize = library.Find<decltype(wmf_display_size)>("wmf_display_size");
+        streamCreate = library.Find<decltype(wmf_stream_create)>("wmf_stream_create");
+        streamDestroy = library.Find<decltype(wmf_stream_destroy)>("wmf_stream_destroy");
+        play = library.Find<decltype(wmf_play)>("wmf_play");
+    }
+    bool Complete() const {
+        return apiCreate && apiDestroy && svgFunction && memOpen && scan && displaySize && streamCreate &&
+               streamDestroy && play;
+    }
+
+    decltype(wmf_api_create)* apiCreate;
+    decltype(wmf_api_destroy)* apiDestroy;
+    decltype(wmf_svg_function)* svgFunction;
+    decltype(wmf_mem_open)* memOpen;
+    decltype(wmf_scan)* scan;
+    decltype(wmf_display_size)* displaySize;
+    decltype(wmf_stream_create)* streamCreate;
+    decltype(wmf_stream_destroy)* streamDestroy;
+    decltype(wmf_play)* play;
+};
+
+const Libwmf& Wmf() {
+    static const Libwmf functions;
+    return functions;
+}
+
+struct Libemf2svg {
+    Libemf2svg() {
+        static platform::LibraryOnDemand library("emf2svg", 1);  // with libuemf, which it needs
+        convert = library.Find<decltype(emf2svg)>("emf2svg");
+        recordSafe = library.Find<decltype(U_emf_record_safe)>("U_emf_record_safe");
+    }
+    bool Complete() const { return convert && recordSafe; }
+
+    decltype(emf2svg)* convert;
+    decltype(U_emf_record_safe)* recordSafe;
+};
+
+const Libemf2svg& Emf() {
+    static const Libemf2svg functions;
+    return functions;
+}
 
 // The metafile's own size and the same drawing as SVG.
 struct Drawing {
@@ -36,13 +91,13 @@ public:
     WmfApi() {
         wmfAPI_Options options;
         std::memset(&options, 0, sizeof options);
-        options.function = wmf_svg_function;
+        options.function = Wmf().svgFunction;
         const unsigned long flags =
             WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-        if (wmf_api_create(&api_, flags, &options) != wmf_E_None) api_ = nullptr;
+        if (Wmf().apiCreate(&api_, flags, &options) != wmf_E_None) api_ = nullptr;
     }
     ~WmfApi() {
-        if (api_) wmf_api_destroy(api_);
+        if (api_) Wmf().apiDestroy(api_);
     }
     WmfApi(const WmfApi&) = delete;
     WmfApi& operator=(const WmfApi&) = delete;
@@ -90,6 +145,8 @@ std::optional<Drawing> WmfToSvg(const QByteArray& file) {
     std::optional<WmfPlayback> playback = PrepareWmfPlayback(bytes);
     if (!playback && SniffPictureKind(bytes) == PictureKind::PlaceableWmf) return std::nullopt;
 
+    const Libwmf& wmf = Wmf();
+    if (!wmf.Complete()) return std::nullopt;
     WmfApi api;
     wmfAPI* API = api.get();
     if (!API) return std::nullopt;
@@ -98,10 +155,10 @@ std::optional<Drawing> WmfToSvg(const QByteArray& file) {
     std::vector<std::uint8_t> toPlay =
         playback ? std::move(playback->file) : std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     if (!playback && !SetWmfHeaderSizes(toPlay)) return std::nullopt;
-    if (wmf_mem_open(API, toPlay.data(), static_cast<long>(toPlay.size())) != wmf_E_None)
+    if (wmf.memOpen(API, toPlay.data(), static_cast<long>(toPlay.size())) != wmf_E_None)
         return std::nullopt;
     wmfD_Rect bbox;
-    if (wmf_scan(API, 0, &bbox) != wmf_E_None) return std::nullopt;
+    if (wmf.scan(API, 0, &bbox) != wmf_E_None) return std::nullopt;
     unsigned int width = 0, height = 0;
     if (playback) {
         // The picture is the frame or window, whatever part of it is drawn on.
@@ -113,13 +170,13 @@ std::optional<Drawing> WmfToSvg(const QByteArray& file) {
         bbox.BR.y = static_cast<float>(playback->bottom);
     } else {
         // A plain WMF with no window: the part of the plane that is drawn on.
-        if (wmf_display_size(API, &width, &height, ScreenDpi, ScreenDpi) != wmf_E_None)
+        if (wmf.displaySize(API, &width, &height, ScreenDpi, ScreenDpi) != wmf_E_None)
             return std::nullopt;
         if (!WithinPictureLimits(width, height)) return std::nullopt;
     }
 
     wmf_svg_t* ddata = WMF_SVG_GetData(API);
-    ddata->out = wmf_stream_create(API, nullptr);
+    ddata->out = wmf.streamCreate(API, nullptr);
     if (!ddata->out) return std::nullopt;
     static char description[] = "Jigsaw picture";
     ddata->Description = description;
@@ -127,10 +184,10 @@ std::optional<Drawing> WmfToSvg(const QByteArray& file) {
     ddata->width = width;
     ddata->height = height;
     ddata->flags |= WMF_SVG_INLINE_IMAGES;
-    const wmf_error_t played = wmf_play(API, 0, &bbox);
+    const wmf_error_t played = wmf.play(API, 0, &bbox);
     char* text = nullptr;
     unsigned long length = 0;
-    wmf_stream_destroy(API, ddata->out, &text, &length);
+    wmf.streamDestroy(API, ddata->out, &text, &length);
     if (played != wmf_E_None || !text) return std::nullopt;
     Drawing d{{static_cast<int>(width), static_cast<int>(height)},
               QByteArray(text, static_cast<qsizetype>(length))};
@@ -157,8 +214,10 @@ std::optional<Drawing> EmfToSvg(const QByteArray& file) {
     // only files whose every record has been checked.
     const std::optional<std::vector<ByteRange>> records = EmfRecords(bytes);
     if (!records) return std::nullopt;
+    const Libemf2svg& emf = Emf();
+    if (!emf.Complete()) return std::nullopt;
     for (const ByteRange& r : *records)
-        if (!U_emf_record_safe(file.constData() + r.offset)) return std::nullopt;
+        if (!emf.recordSafe(file.constData() + r.offset)) return std::nullopt;
     generatorOptions options{};
     static char noNamespace[] = "";
     options.nameSpace = noNamespace;
@@ -175,8 +234,8 @@ std::optional<Drawing> EmfToSvg(const QByteArray& file) {
         copy = file;
     char* text = nullptr;
     std::size_t length = 0;
-    const int ok = emf2svg(copy.data(), static_cast<std::size_t>(copy.size()), &text, &length,
-                           &options);
+    const int ok = emf.convert(copy.data(), static_cast<std::size_t>(copy.size()), &text, &length,
+                             &options);
     Drawing d{*size, QByteArray()};
     if (text) {
         d.svg = QByteArray(text, static_cast<qsizetype>(length));

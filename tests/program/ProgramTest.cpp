@@ -126,10 +126,11 @@ protected:
     static void TearDownTestSuite() { pictures.reset(); }
 
     // Starts the program with these words and --screenshot; gives what it said and its picture.
-    std::pair<Outcome, QImage> Screenshot(QStringList arguments) {
+    std::pair<Outcome, QImage> Screenshot(QStringList arguments,
+                                          const QProcessEnvironment& env = NoDisplayNoPlatform()) {
         const QString shot = scratch.filePath(QStringLiteral("shot%1.png").arg(++shots));
         arguments << QStringLiteral("--screenshot") << shot;
-        const Outcome r = Start(arguments, NoDisplayNoPlatform());
+        const Outcome r = Start(arguments, env);
         return {r, QImage(shot)};
     }
 
@@ -179,6 +180,33 @@ TEST_F(PictureGiven, EveryKindOfPictureIsWhatTheGameStartsWith) {
         if (height >= 16) {
             EXPECT_TRUE(HasRed(shot)) << "the picture's red is on the board";
         }
+    }
+}
+
+// The libraries for Windows metafiles and for the completion sound cost every
+// start their loading; they are opened only when a metafile is opened (or the
+// sound plays). The loader lists every library it opens (LD_DEBUG=files).
+TEST_F(PictureGiven, MetafileLibrariesAreOpenedForAMetafileOnly) {
+    QProcessEnvironment env = NoDisplayNoPlatform();
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    const QString wmf = QStringLiteral("file=libwmf-0.2.so.7"), emf = QStringLiteral("file=libemf2svg.so.1"),
+                  sound = QStringLiteral("file=libcanberra.so.0");
+    const struct {
+        const char* picture;
+        bool wmf, emf;
+    } cases[] = {{nullptr, false, false}, {"blocks.png", false, false}, {"placeable.wmf", true, false},
+                 {"drawing.emf", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture ? c.picture : "the built-in picture");
+        const auto [r, shot] = Screenshot(c.picture ? QStringList{Picture(c.picture)} : QStringList{}, env);
+        ASSERT_EQ(r.exitCode, 0);
+        ASSERT_TRUE(r.err.contains(QStringLiteral("file=libQt6Widgets.so.6"))) << "the loader lists what it opens";
+        EXPECT_EQ(r.err.contains(wmf), c.wmf);
+        EXPECT_EQ(r.err.contains(emf), c.emf);
+        EXPECT_FALSE(r.err.contains(sound));
+        // And the picture was opened from them.
+        EXPECT_FALSE(r.err.contains(QStringLiteral("could not be opened"))) << r.err.toStdString();
+        EXPECT_FALSE(shot.isNull());
     }
 }
 
