@@ -88,6 +88,8 @@ void Form::Move(float left, float top) { move(ToPixels(left), ToPixels(top)); }
 QColor Form::BackColor() const { return client_->palette().color(QPalette::Window); }
 
 void Form::SetBackColor(const QColor& color) {
+    if (backColor_ == color) return;
+    backColor_ = color;
     QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, color);
     client_->setPalette(pal);

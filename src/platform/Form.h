@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QSize>
+#include <optional>
 
 namespace platform {
 
@@ -75,6 +76,9 @@ private:
     // window was shown (none before it first is).
     QSize frame_{0, 0};
     bool watchingExposure_ = false;
+    // The colour last set: setting the same again (every new deal does) is
+    // skipped, as a new palette makes Qt resolve it for every child.
+    std::optional<QColor> backColor_;
 };
 
 }  // namespace platform

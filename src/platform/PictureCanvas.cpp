@@ -47,26 +47,33 @@ bool Overlap(const QRect& a, const QRect& b) {
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
-// The parts of `area` that none of `covered` reaches, as rectangles: the area
-// is cut into slabs at every top and bottom edge, and each slab into the gaps
-// between the covered stretches that span it.
-std::vector<QRect> Uncovered(const QRect& area, const std::vector<QRect>& covered) {
+// The parts of `area` that none of the covered rectangles from `first` to
+// `last` reaches (ordered by their tops, none taller than `tallest`), as
+// rectangles: the area is cut into slabs at every top and bottom edge, and
+// each slab into the gaps between the covered stretches that span it.
+std::vector<QRect> Uncovered(const QRect& area, const QRect* first, const QRect* last, int tallest) {
     std::vector<int> edges{area.top(), area.bottom() + 1};
-    for (const QRect& r : covered)
-        if (Overlap(r, area)) {
-            edges.push_back(std::max(r.top(), area.top()));
-            edges.push_back(std::min(r.bottom(), area.bottom()) + 1);
+    for (const QRect* r = first; r != last; ++r)
+        if (Overlap(*r, area)) {
+            edges.push_back(std::max(r->top(), area.top()));
+            edges.push_back(std::min(r->bottom(), area.bottom()) + 1);
         }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     std::vector<QRect> gaps;
     std::vector<std::pair<int, int>> spans;
+    const auto byTop = [](const QRect& r, int top) { return r.top() < top; };
+    const auto topBefore = [](int top, const QRect& r) { return top < r.top(); };
     for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
         const int top = edges[k], bottom = edges[k + 1];  // bottom exclusive
         spans.clear();
-        for (const QRect& r : covered)
-            if (r.top() <= top && r.bottom() + 1 >= bottom && r.right() >= area.left() && r.left() <= area.right())
-                spans.emplace_back(std::max(r.left(), area.left()), std::min(r.right(), area.right()) + 1);
+        // Only a rectangle whose top is at or above the slab's, and less than
+        // the tallest's height above its bottom, can span it.
+        const QRect* nearFirst = std::lower_bound(first, last, bottom - tallest, byTop);
+        const QRect* nearLast = std::upper_bound(nearFirst, last, top, topBefore);
+        for (const QRect* r = nearFirst; r != nearLast; ++r)
+            if (r->bottom() + 1 >= bottom && r->right() >= area.left() && r->left() <= area.right())
+                spans.emplace_back(std::max(r->left(), area.left()), std::min(r->right(), area.right()) + 1);
         std::sort(spans.begin(), spans.end());
         int x = area.left();
         for (const auto& [from, to] : spans) {
@@ -237,16 +244,31 @@ void PictureCanvas::Cover(const QRect& dest, PaintPart paint) {
     for (const QRect& e : drawable_) {
         const QRect part = dest.intersected(e);
         if (part.isEmpty()) continue;
-        // What an earlier drawing covers stays as it is.
-        const bool overlaps = std::any_of(covered_.begin(), covered_.end(),
-                                          [&](const QRect& r) { return Overlap(r, part); });
-        if (overlaps) {
-            for (const QRect& r : Uncovered(part, covered_)) paint(r);
+        // What an earlier drawing covers stays as it is. Only those whose top
+        // lies from the tallest's height above the part down to its bottom can
+        // reach it.
+        const QRect* first = covered_.data();
+        const QRect* last = first + covered_.size();
+        const QRect* from = std::lower_bound(first, last, part.top() - tallestCovered_ + 1,
+                                             [](const QRect& r, int top) { return r.top() < top; });
+        const QRect* to = std::upper_bound(from, last, part.bottom(), [](int bottom, const QRect& r) {
+            return bottom < r.top();
+        });
+        if (std::any_of(from, to, [&](const QRect& r) { return Overlap(r, part); })) {
+            for (const QRect& r : Uncovered(part, from, to, tallestCovered_)) paint(r);
         } else {
             paint(part);
         }
-        covered_.push_back(part);
+        AddCovered(part);
     }
+}
+
+void PictureCanvas::AddCovered(const QRect& r) {
+    // After every rectangle with the same top or a higher one.
+    const auto at = std::upper_bound(covered_.begin(), covered_.end(), r.top(),
+                                     [](int top, const QRect& c) { return top < c.top(); });
+    covered_.insert(at, r);
+    tallestCovered_ = std::max(tallestCovered_, r.height());
 }
 
 QRgb* PictureCanvas::Row(int y) const {
@@ -338,9 +360,9 @@ void PictureCanvas::FillBox(double x1, double y1, double x2, double y2, const QC
 
 void PictureCanvas::FillRest(const QColor& color) {
     for (const QRect& e : exposed_)
-        for (const QRect& r : Uncovered(e, covered_)) {
+        for (const QRect& r : Uncovered(e, covered_.data(), covered_.data() + covered_.size(), tallestCovered_)) {
             Fill(r, color);
-            covered_.push_back(r);
+            AddCovered(r);
         }
 }
 

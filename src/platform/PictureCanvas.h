@@ -89,7 +89,14 @@ private:
     QRect inner_;                 // the inner area, in device pixels
     std::vector<QRect> exposed_;  // the parts to paint, in device pixels, inside inner_
     std::vector<QRect> drawable_;  // the parts of those the drawings may paint (see Limit)
-    std::vector<QRect> covered_;  // what the drawings have covered, in device pixels
+    // What the drawings have covered, in device pixels, in the order of their
+    // top edges, and the height of the tallest: a drawing is checked only
+    // against those whose top lies less than that above its bottom, rather than
+    // against all of them (the board's drawings come row by row, so each new
+    // one is nearly always added at the end).
+    std::vector<QRect> covered_;
+    int tallestCovered_ = 0;
+    void AddCovered(const QRect& r);
     // Direct writing: the target image's pixels and row length, and where the
     // canvas's device pixel (0, 0) lies in it. No pixels: the painter paints.
     uchar* pixels_ = nullptr;
