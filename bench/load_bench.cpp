@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
+#include "platform/LargeImage.h"
 #include "support/PaintCounter.h"
 
 namespace {
@@ -50,6 +51,19 @@ void BM_DecodeJpeg(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeJpeg)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// For the record, beside the yardstick: the same decode into memory backed by
+// huge pages (platform::NewLargeImage), as the game decodes a large picture.
+void BM_DecodeJpegIntoLargeImage(benchmark::State& state) {
+    const QString& file = bench::PhotographFile();
+    for (auto _ : state) {
+        QImageReader reader(file);
+        QImage image = platform::NewLargeImage(reader.size(), reader.imageFormat());
+        reader.read(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_DecodeJpegIntoLargeImage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Beside the yardstick, for Normal scale: the least any program does to show
 // the photograph at its own size, Qt's reader decoding it and a plain widget of

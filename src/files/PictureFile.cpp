@@ -8,6 +8,7 @@
 #include "files/Metafile.h"
 #include "files/rules/PictureCompleteness.h"
 #include "files/rules/PictureKind.h"
+#include "platform/LargeImage.h"
 
 namespace files {
 namespace {
@@ -53,7 +54,12 @@ std::optional<QImage> ReadWithImageReaders(QIODevice& device, PictureKind kind) 
     const QSize declared = reader.size();
     if (declared.isValid() && !WithinPictureLimits(declared.width(), declared.height()))
         return std::nullopt;
-    QImage image = reader.read();  // the first frame of an animation
+    // A large picture is decoded into memory of our own (see NewLargeImage),
+    // where the reader takes an image of the size and format it would make.
+    QImage image;
+    const QImage::Format format = reader.imageFormat();
+    if (declared.isValid() && format != QImage::Format_Invalid) image = platform::NewLargeImage(declared, format);
+    if (!reader.read(&image)) image = QImage();  // the first frame of an animation
     if (!Acceptable(image)) return std::nullopt;
     return image;
 }

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "files/PictureFile.h"
 #include "fixtures/PictureFixtures.h"
@@ -119,6 +125,61 @@ TEST_F(PictureFile, LargePhotographDecodes) {
     const std::optional<QImage> image = Read(WrittenByQt("jpg", 6000, 4000), "photo.jpg");
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->size(), QSize(6000, 4000));
+}
+
+namespace {
+
+// The flags the kernel keeps for the memory mapping that holds `address`
+// (VmFlags in /proc/self/smaps; "hg": advised to use huge pages).
+std::string MappingFlags(const void* address) {
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    while (std::getline(smaps, line)) {
+        std::uintptr_t from = 0, to = 0;
+        char dash = 0;
+        std::istringstream range(line);
+        if (range >> std::hex >> from >> dash >> to && dash == '-' && line.find(' ') != std::string::npos &&
+            line.find(':') > line.find(' ')) {
+            inside = from <= at && at < to;
+            continue;
+        }
+        if (inside && line.rfind("VmFlags:", 0) == 0) return line;
+    }
+    return {};
+}
+
+}  // namespace
+
+// A large picture is decoded into memory of the game's own, which the kernel is
+// asked to back with huge pages: the pixels are those Qt's reader gives alone,
+// for every kind of image it makes (colour, grey, with an alpha channel).
+TEST_F(PictureFile, LargePicturesDecodeIntoHugePagesToTheSamePixels) {
+    const struct {
+        const char* format;
+        QImage::Format kind;
+    } cases[] = {{"jpg", QImage::Format_RGB32}, {"jpg", QImage::Format_Grayscale8}, {"png", QImage::Format_ARGB32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(int(c.kind)));
+        // 2600 x 1800 pixels: some 18 MB at four bytes a pixel, 4.7 MB in grey.
+        QImage made = WavyPhotograph(2600, 1800, 23, 17).convertToFormat(c.kind);
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(made.save(&out, c.format, 90));
+        const std::optional<QImage> image = Read(bytes, QStringLiteral("large.") + c.format);
+        ASSERT_TRUE(image.has_value());
+        QBuffer in(&bytes);
+        const QImage plain = QImageReader(&in).read();
+        ASSERT_EQ(image->format(), plain.format());
+        EXPECT_TRUE(*image == plain) << "the same pixels as Qt's reader gives";
+        const bool advised = MappingFlags(image->constBits()).find(" hg") != std::string::npos;
+        const bool large = image->sizeInBytes() >= 16 << 20;
+        if (QFile::exists(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"))) {
+            EXPECT_EQ(advised, large) << MappingFlags(image->constBits());
+        }
+    }
 }
 
 // A picture the decoder cannot read to its end is no picture, though some

@@ -1,0 +1,40 @@
+#include "platform/LargeImage.h"
+
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace platform {
+namespace {
+
+constexpr std::size_t HugePage = std::size_t(2) << 20;
+// Below this an image gains too little for the rounding up to whole huge pages.
+constexpr std::size_t SmallestLarge = std::size_t(16) << 20;
+
+}  // namespace
+
+QImage NewLargeImage(QSize size, QImage::Format format) {
+    const QImage probe(1, 1, format);  // how many bytes a pixel of this format takes
+    const qsizetype depth = probe.depth();
+    if (size.isEmpty() || depth <= 0) return QImage(size, format);
+    // Rows are kept to whole 32-bit words, as QImage keeps them.
+    const qsizetype rowBytes = ((qsizetype(size.width()) * depth + 31) / 32) * 4;
+    const auto bytes = static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(size.height());
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes >= SmallestLarge) {
+        const std::size_t whole = (bytes + HugePage - 1) / HugePage * HugePage;
+        if (void* pixels = std::aligned_alloc(HugePage, whole)) {
+            // Advice only: where the kernel has no huge pages to give it is ignored.
+            madvise(pixels, whole, MADV_HUGEPAGE);
+            return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), rowBytes, format,
+                          [](void* p) { std::free(p); }, pixels);
+        }
+        return QImage();
+    }
+#endif
+    return QImage(size, format);
+}
+
+}  // namespace platform
