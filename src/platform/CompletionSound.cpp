@@ -37,9 +37,9 @@ public:
             return;
         }
         ca_.changeProps(context_, CA_PROP_APPLICATION_NAME, "Jigsaw",
-                                CA_PROP_APPLICATION_ID, JIGSAW_APP_ID,
-                                CA_PROP_APPLICATION_VERSION, JIGSAW_VERSION,
-                                CA_PROP_APPLICATION_ICON_NAME, JIGSAW_APP_ID, nullptr);
+                        CA_PROP_APPLICATION_ID, JIGSAW_APP_ID,
+                        CA_PROP_APPLICATION_VERSION, JIGSAW_VERSION,
+                        CA_PROP_APPLICATION_ICON_NAME, JIGSAW_APP_ID, nullptr);
     }
     ~SoundContext() {
         if (context_) ca_.destroy(context_);

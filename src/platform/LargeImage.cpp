@@ -16,8 +16,7 @@ constexpr std::size_t SmallestLarge = std::size_t(16) << 20;
 }  // namespace
 
 QImage NewLargeImage(QSize size, QImage::Format format) {
-    const QImage probe(1, 1, format);  // how many bytes a pixel of this format takes
-    const qsizetype depth = probe.depth();
+    const qsizetype depth = QImage::toPixelFormat(format).bitsPerPixel();
     if (size.isEmpty() || depth <= 0) return QImage(size, format);
     // Rows are kept to whole 32-bit words, as QImage keeps them.
     const qsizetype rowBytes = ((qsizetype(size.width()) * depth + 31) / 32) * 4;
