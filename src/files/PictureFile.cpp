@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
+#include <iterator>
 
 #include "files/Metafile.h"
 #include "files/rules/PictureCompleteness.h"
@@ -32,6 +34,21 @@ bool IsMetafile(PictureKind kind) {
     return kind == PictureKind::PlaceableWmf || kind == PictureKind::PlainWmf || kind == PictureKind::Emf;
 }
 
+// Whether the reader may be handed an image of our own to decode into: only
+// readers that fill the whole of an image of the size and format they state
+// (the ones photographs come in; a GIF's reader, for one, paints its frames
+// onto the image it is given), and only within the allocation limit, which the
+// readers check only when they make the image themselves.
+bool DecodesIntoGivenImage(const QImageReader& reader, QSize size, QImage::Format format) {
+    static const QByteArray filling[] = {"jpeg", "png", "tiff"};
+    if (std::find(std::begin(filling), std::end(filling), reader.format()) == std::end(filling)) return false;
+    if (!size.isValid() || format == QImage::Format_Invalid) return false;
+    const qint64 bitsPerPixel = QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytes = (qint64(size.width()) * bitsPerPixel + 31) / 32 * 4 * size.height();
+    const int limitMb = QImageReader::allocationLimit();
+    return limitMb == 0 || bytes <= qint64(limitMb) << 20;
+}
+
 bool Acceptable(const QImage& image) {
     return !image.isNull() && WithinPictureLimits(image.width(), image.height());
 }
@@ -58,7 +75,7 @@ std::optional<QImage> ReadWithImageReaders(QIODevice& device, PictureKind kind) 
     // where the reader takes an image of the size and format it would make.
     QImage image;
     const QImage::Format format = reader.imageFormat();
-    if (declared.isValid() && format != QImage::Format_Invalid) image = platform::NewLargeImage(declared, format);
+    if (DecodesIntoGivenImage(reader, declared, format)) image = platform::NewLargeImage(declared, format);
     if (!reader.read(&image)) image = QImage();  // the first frame of an animation
     if (!Acceptable(image)) return std::nullopt;
     return image;

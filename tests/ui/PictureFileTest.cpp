@@ -182,6 +182,31 @@ TEST_F(PictureFile, LargePicturesDecodeIntoHugePagesToTheSamePixels) {
     }
 }
 
+// The readers' limit on the memory a picture may take holds for the pictures
+// decoded into huge pages too: a 16-bit picture takes eight bytes a pixel, so it
+// can be within the pixel limit and still too big. Shown with the limit lowered
+// to 16 MB and a picture of some 18 MB, refused as Qt's reader refuses it, while
+// one a little smaller still reads.
+TEST_F(PictureFile, PicturesBeyondTheReadersMemoryLimitAreRefused) {
+    ASSERT_TRUE(Read(WrittenByQt("png")).has_value());  // the game's own limit set first
+    const int gameLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(16);
+    for (const int side : {1500, 1400}) {
+        SCOPED_TRACE(side);
+        QImage made(side, side, QImage::Format_RGBA64);
+        made.fill(QColor(200, 100, 50, 128));
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(made.save(&out, "png"));
+        QBuffer in(&bytes);
+        const bool qtReads = !QImageReader(&in).read().isNull();
+        EXPECT_EQ(qtReads, side == 1400);
+        EXPECT_EQ(Read(bytes, QStringLiteral("deep.png")).has_value(), qtReads);
+    }
+    QImageReader::setAllocationLimit(gameLimit);
+}
+
 // A picture the decoder cannot read to its end is no picture, though some
 // decoders would fill in the missing part; the whole file it was cut from reads.
 TEST_F(PictureFile, PicturesCutShortOrDamagedGiveNothing) {
