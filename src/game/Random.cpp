@@ -1,6 +1,7 @@
 #include "game/Random.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace game {
 namespace {
@@ -19,12 +20,26 @@ std::uint64_t SystemClockNanos() {
         std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// The reseeds' reading: the system clock to the tick of the kernel's timer (a
+// few milliseconds), which is read from memory, where the exact time asks the
+// processor's counter or, in a virtual machine, the hypervisor's clock. A deal
+// reseeds before each of its some 150 draws; the tick is as fine as the draws
+// need, since the reseed stirs the reading in rather than starting over from it.
+std::uint64_t SystemClockTicks() {
+#if defined(CLOCK_REALTIME_COARSE)
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0)
+        return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<std::uint64_t>(now.tv_nsec);
+#endif
+    return SystemClockNanos();
+}
+
 }  // namespace
 
 Random::Random(Clock clock) : Random(SystemClockNanos(), std::move(clock)) {}
 
 Random::Random(std::uint64_t seed, Clock clock)
-    : clock_(clock ? std::move(clock) : Clock(SystemClockNanos)) {
+    : clock_(clock ? std::move(clock) : Clock(SystemClockTicks)) {
     for (auto& word : state_) word = SplitMix(seed);
 }
 

@@ -24,7 +24,8 @@ public:
 // different draws and the sequence never restarts.
 class Random final : public RandomSource {
 public:
-    // A reading of a clock: by default the system clock in nanoseconds.
+    // A reading of a clock: by default the system clock in nanoseconds (read
+    // to the kernel's tick; the first seed takes it exact).
     using Clock = std::function<std::uint64_t()>;
 
     explicit Random(Clock clock = {});

@@ -41,6 +41,10 @@ std::array<Run, 3> Runs(int at, int length, int from, int size) {
             Run{at + before + inside, after, std::clamp(last, 0, size - 1), 1}};
 }
 
+// The nearest whole number, halves away from zero (as std::lround, without the
+// call into the maths library: it runs several times for every piece).
+int Round(double v) { return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5); }
+
 // Whether two rectangles share a pixel (inline: it runs for every pair of
 // drawings in a paint).
 bool Overlap(const QRect& a, const QRect& b) {
@@ -195,17 +199,21 @@ void PictureCanvas::Draw(const QImage& picture, const QRectF& target, const QRec
     if (picture.isNull() || source.width() <= 0 || source.height() <= 0 || target.width() <= 0 ||
         target.height() <= 0)
         return;
+    const int pictureWidth = picture.width(), pictureHeight = picture.height();
+    const bool inside = source.left() >= 0 && source.top() >= 0 && source.right() <= pictureWidth &&
+                        source.bottom() <= pictureHeight;
     // A source reaching past the picture maps only its covered part, in proportion.
-    const QRectF covered = source.intersected(QRectF(picture.rect()));
+    const QRectF covered = inside ? source : source.intersected(QRectF(picture.rect()));
     if (covered.isEmpty()) return;
     const double kx = source.width() / target.width();  // picture pixels per twip
     const double ky = source.height() / target.height();
     // Where that part lands: the whole target, unless the source reaches past
     // the picture.
-    const QRectF landing = covered == source ? target
-                                             : QRectF(target.x() + (covered.x() - source.x()) / kx,
-                                                      target.y() + (covered.y() - source.y()) / ky,
-                                                      covered.width() / kx, covered.height() / ky);
+    const QRectF landing = inside || covered == source
+                               ? target
+                               : QRectF(target.x() + (covered.x() - source.x()) / kx,
+                                        target.y() + (covered.y() - source.y()) / ky, covered.width() / kx,
+                                        covered.height() / ky);
     const QRectF exact = ToDevice(landing);
     const QRect dest = Snap(exact);
     if (dest.isEmpty() || !Touches(dest)) return;
@@ -218,25 +226,29 @@ void PictureCanvas::Draw(const QImage& picture, const QRectF& target, const QRec
 
     const bool oneToOne = std::abs(px - 1.0) < 1e-6 && std::abs(py - 1.0) < 1e-6;
     if (oneToOne) {
-        Copy(dest, picture,
-             QPoint(static_cast<int>(std::lround(from.x())), static_cast<int>(std::lround(from.y()))));
+        Copy(dest, picture, QPoint(Round(from.x()), Round(from.y())));
         return;
     }
     // The whole picture at this scale, made once and then cut up by copies; but
     // not an enlargement past what is worth keeping.
-    const QSize size(std::max(1, static_cast<int>(std::lround(picture.width() / px))),
-                     std::max(1, static_cast<int>(std::lround(picture.height() / py))));
+    const QSize size(std::max(1, Round(pictureWidth / px)), std::max(1, Round(pictureHeight / py)));
     const qint64 area = qint64(size.width()) * size.height();
-    const qint64 own = qint64(picture.width()) * picture.height();
+    const qint64 own = qint64(pictureWidth) * pictureHeight;
     if (area > std::max(own, MostEnlargedPixelsKept)) {
         Resample(dest, picture, from);
         return;
     }
-    const QImage& scaled = ScaledPictures::At(picture, size, dest.size());
-    const double ex = double(scaled.width()) / picture.width();
-    const double ey = double(scaled.height()) / picture.height();
-    Copy(dest, scaled,
-         QPoint(static_cast<int>(std::lround(from.x() * ex)), static_cast<int>(std::lround(from.y() * ey))));
+    // The pieces of a board all ask for the same size: looked up once a paint
+    // (what serves a span serves any narrower one).
+    const qint64 key = picture.cacheKey();
+    if (scaledFor_.key != key || scaledFor_.size != size || dest.width() > scaledFor_.span.width() ||
+        dest.height() > scaledFor_.span.height()) {
+        scaledFor_ = {key, size, dest.size()};
+        scaled_ = ScaledPictures::At(picture, size, dest.size());
+    }
+    const double ex = double(scaled_.width()) / pictureWidth;
+    const double ey = double(scaled_.height()) / pictureHeight;
+    Copy(dest, scaled_, QPoint(Round(from.x() * ex), Round(from.y() * ey)));
 }
 
 template <typename PaintPart>
@@ -264,7 +276,13 @@ void PictureCanvas::Cover(const QRect& dest, PaintPart paint) {
 }
 
 void PictureCanvas::AddCovered(const QRect& r) {
-    // After every rectangle with the same top or a higher one.
+    // After every rectangle with the same top or a higher one: nearly always at
+    // the end.
+    if (covered_.empty() || covered_.back().top() <= r.top()) {
+        covered_.push_back(r);
+        tallestCovered_ = std::max(tallestCovered_, r.height());
+        return;
+    }
     const auto at = std::upper_bound(covered_.begin(), covered_.end(), r.top(),
                                      [](int top, const QRect& c) { return top < c.top(); });
     covered_.insert(at, r);
@@ -278,9 +296,11 @@ QRgb* PictureCanvas::Row(int y) const {
 void PictureCanvas::Copy(const QRect& dest, const QImage& source, QPoint from) {
     if (source.isNull()) return;
     const bool direct = pixels_ && source.format() == QImage::Format_RGB32;
+    const int sourceWidth = source.width(), sourceHeight = source.height();
     Cover(dest, [&](const QRect& part) {
         const QPoint at = from + (part.topLeft() - dest.topLeft());
-        if (direct && QRect(at, part.size()).intersected(source.rect()).size() == part.size()) {
+        if (direct && at.x() >= 0 && at.y() >= 0 && at.x() + part.width() <= sourceWidth &&
+            at.y() + part.height() <= sourceHeight) {
             // Inside the source, as nearly always: one copy a row.
             const qsizetype in = source.bytesPerLine(), out = stride_;
             const uchar* first = source.constBits() + at.y() * in + at.x() * qsizetype(sizeof(QRgb));
@@ -331,9 +351,16 @@ void PictureCanvas::Fill(const QRect& part, const QColor& color) {
             std::fill_n(reinterpret_cast<QRgb*>(corner), width, value);
         return;
     }
-    // A wide one: its first row filled pixel by pixel, the others copied from it.
-    std::fill_n(reinterpret_cast<QRgb*>(corner), part.width(), value);
-    const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
+    // A wide one: its first row filled by copies of what is filled already, each
+    // twice as long as the last (a copy moves many pixels at a time, a plain
+    // loop of stores one), the other rows copied from it.
+    const int width = part.width();
+    auto* first = reinterpret_cast<QRgb*>(corner);
+    const int start = std::min(width, 8);
+    std::fill_n(first, start, value);
+    for (int done = start; done < width; done *= 2)
+        std::memcpy(first + done, first, static_cast<std::size_t>(std::min(done, width - done)) * sizeof(QRgb));
+    const auto bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
     for (uchar* line = corner + stride_; line < corner + part.height() * stride_; line += stride_)
         std::memcpy(line, corner, bytes);
 }
@@ -360,10 +387,13 @@ void PictureCanvas::FillBox(double x1, double y1, double x2, double y2, const QC
 
 void PictureCanvas::FillRest(const QColor& color) {
     for (const QRect& e : exposed_)
-        for (const QRect& r : Uncovered(e, covered_.data(), covered_.data() + covered_.size(), tallestCovered_)) {
+        for (const QRect& r : Uncovered(e, covered_.data(), covered_.data() + covered_.size(), tallestCovered_))
             Fill(r, color);
-            AddCovered(r);
-        }
+    // Now the whole exposed area is covered.
+    covered_ = exposed_;
+    std::sort(covered_.begin(), covered_.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    tallestCovered_ = 0;
+    for (const QRect& r : covered_) tallestCovered_ = std::max(tallestCovered_, r.height());
 }
 
 }  // namespace platform

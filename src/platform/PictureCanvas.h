@@ -96,6 +96,13 @@ private:
     // one is nearly always added at the end).
     std::vector<QRect> covered_;
     int tallestCovered_ = 0;
+    // The picture at the size the last drawing took it, and what it was asked
+    // for with (see ScaledPictures::At).
+    struct ScaledRequest {
+        qint64 key = 0;
+        QSize size, span;
+    } scaledFor_;
+    QImage scaled_;
     void AddCovered(const QRect& r);
     // Direct writing: the target image's pixels and row length, and where the
     // canvas's device pixel (0, 0) lies in it. No pixels: the painter paints.
