@@ -22,6 +22,23 @@ Rect GridRect(int position, int piecesPerSide, double width, double height) {
     return r;
 }
 
+GridRects::GridRects(int piecesPerSide, double width, double height)
+    : piecesPerSide_(piecesPerSide),
+      width_(RoundLong(width / piecesPerSide)),
+      height_(RoundLong(height / piecesPerSide)) {
+    // The very arithmetic of GridRect, so every edge rounds alike.
+    for (int i = 0; i < piecesPerSide; ++i) {
+        left_.push_back(RoundLong(i * width / piecesPerSide));
+        top_.push_back(RoundLong(static_cast<double>(i) * height / piecesPerSide));
+    }
+}
+
+Rect GridRects::At(int position) const {
+    const auto column = static_cast<std::size_t>((position - 1) % piecesPerSide_);
+    const auto row = static_cast<std::size_t>((position - 1) / piecesPerSide_);
+    return {left_[column], top_[row], width_, height_};
+}
+
 Rect Inset(const Rect& r, Long inset) {
     return Rect{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
 }

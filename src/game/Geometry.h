@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/Numbers.h"
 
 namespace game {
@@ -21,6 +23,21 @@ Long RoundLong(double value);
 // The rectangle of grid position `position` (1-based, row by row) in an area of
 // width x height twips cut into piecesPerSide x piecesPerSide.
 Rect GridRect(int position, int piecesPerSide, double width, double height);
+
+// Every position's rectangle of one grid, worked out once: the same as GridRect
+// gives one at a time, since a position's rectangle depends only on its column
+// and its row. A paint of the board takes 144 cells and 144 pieces' parts.
+class GridRects {
+public:
+    GridRects(int piecesPerSide, double width, double height);
+    // Position 1..piecesPerSide², row by row.
+    Rect At(int position) const;
+
+private:
+    int piecesPerSide_;
+    std::vector<Long> left_, top_;  // by column, by row
+    Long width_, height_;
+};
 
 // The cell's rectangle on a board whose inner area is boardWidth x boardHeight.
 inline Rect CellRect(int cell, int piecesPerSide, double boardWidth, double boardHeight) {

@@ -214,22 +214,23 @@ void BoardView::PaintBoard(platform::PictureCanvas& canvas) const {
     // Each cell's drawing lies inside the cell, so a cell the exposed part does
     // not reach is skipped whole.
     const game::Board& pieces = game_.Pieces();
+    const int sos = game_.PiecesPerSide();
+    const game::GridRects cells(sos, board_->ScaleWidth(), board_->ScaleHeight());
+    const game::GridRects parts(sos, picture_.Width(), picture_.Height());
     for (game::Integer cell = 1; cell <= pieces.CellCount(); ++cell) {
-        const game::Rect at = CellRect(cell);
+        const game::Rect at = cells.At(cell);
         if (!canvas.Exposes(at.x, at.y, at.w, at.h)) continue;
         const auto index = static_cast<std::size_t>(cell);
         const Mark mark = index < marks_.size() ? marks_[index] : Mark::None;
         // The topmost first: the canvas leaves alone what is painted already.
         if (mark == Mark::OverPiece) PaintMark(canvas, at);
-        PaintPiece(canvas, pieces.PieceIn(cell), at);
+        PaintPiece(canvas, parts.At(pieces.PieceIn(cell)), at);
         if (mark == Mark::UnderPiece) PaintMark(canvas, at);
     }
 }
 
-void BoardView::PaintPiece(platform::PictureCanvas& canvas, game::Integer piece, const game::Rect& cell) const {
-    const int sos = game_.PiecesPerSide();
-    const game::Rect src = game::Inset(
-        game::PiecePart(piece, sos, picture_.Width(), picture_.Height()), game::PieceInset);
+void BoardView::PaintPiece(platform::PictureCanvas& canvas, const game::Rect& part, const game::Rect& cell) const {
+    const game::Rect src = game::Inset(part, game::PieceInset);
     const game::Rect dst = game::Inset(cell, game::PieceInset);
     canvas.PaintPicture(picture_.Image(), static_cast<float>(dst.x), static_cast<float>(dst.y),
                         static_cast<float>(dst.w), static_cast<float>(dst.h),

@@ -83,8 +83,9 @@ private:
     enum class Mark { None, OverPiece, UnderPiece };
 
     void PaintBoard(platform::PictureCanvas& canvas) const;
-    // The piece, and the mark, in the cell of this rectangle (board twips).
-    void PaintPiece(platform::PictureCanvas& canvas, game::Integer piece, const game::Rect& cell) const;
+    // The piece showing `part` of the picture (picture twips), and the mark, in
+    // the cell of this rectangle (board twips).
+    void PaintPiece(platform::PictureCanvas& canvas, const game::Rect& part, const game::Rect& cell) const;
     void PaintMark(platform::PictureCanvas& canvas, const game::Rect& cell) const;
     void PaintFloatingPiece(platform::PictureCanvas& canvas) const;
     // Puts the cursor's ring on the floating piece.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/Geometry.h"
 
 using game::CellAt;
@@ -31,6 +33,22 @@ TEST(GridRect, ColumnsAndRowsAreNumberedRowByRow) {
         const Rect r = CellRect(c.cell, 4, 4000, 8000);
         EXPECT_EQ(r.x, c.column * 1000) << "cell " << c.cell;
         EXPECT_EQ(r.y, c.row * 2000) << "cell " << c.cell;
+    }
+}
+
+// The whole grid worked out at once rounds every edge as one position at a
+// time does: sizes with halves and thirds of twips, odd pixel sizes of boards
+// and pictures, every number of pieces per side.
+TEST(GridRect, TheWholeGridAtOnceIsEveryPositionAlone) {
+    for (const auto& [width, height] : {std::pair{6045.0, 4000.0}, std::pair{22035.0, 13785.0},
+                                        std::pair{90000.0, 60000.0}, std::pair{1234.5, 987.25},
+                                        std::pair{7.0, 5.0}}) {
+        for (int sos = 2; sos <= 12; ++sos) {
+            const game::GridRects grid(sos, width, height);
+            for (int position = 1; position <= sos * sos; ++position)
+                ASSERT_EQ(grid.At(position), game::GridRect(position, sos, width, height))
+                    << width << " x " << height << ", " << sos << " a side, position " << position;
+        }
     }
 }
 
