@@ -43,10 +43,8 @@ bool DecodesIntoGivenImage(const QImageReader& reader, QSize size, QImage::Forma
     static const QByteArray filling[] = {"jpeg", "png", "tiff"};
     if (std::find(std::begin(filling), std::end(filling), reader.format()) == std::end(filling)) return false;
     if (!size.isValid() || format == QImage::Format_Invalid) return false;
-    const qint64 bitsPerPixel = QImage::toPixelFormat(format).bitsPerPixel();
-    const qint64 bytes = (qint64(size.width()) * bitsPerPixel + 31) / 32 * 4 * size.height();
     const int limitMb = QImageReader::allocationLimit();
-    return limitMb == 0 || bytes <= qint64(limitMb) << 20;
+    return limitMb == 0 || platform::ImageBytes(size, format) <= qint64(limitMb) << 20;
 }
 
 bool Acceptable(const QImage& image) {

@@ -13,13 +13,17 @@ constexpr std::size_t HugePage = std::size_t(2) << 20;
 // Below this an image gains too little for the rounding up to whole huge pages.
 constexpr std::size_t SmallestLarge = std::size_t(16) << 20;
 
+// Rows are kept to whole 32-bit words, as QImage keeps them.
+qint64 RowBytes(int width, QImage::Format format) {
+    return (qint64(width) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+}
+
 }  // namespace
 
 QImage NewLargeImage(QSize size, QImage::Format format) {
     const qsizetype depth = QImage::toPixelFormat(format).bitsPerPixel();
     if (size.isEmpty() || depth <= 0) return QImage(size, format);
-    // Rows are kept to whole 32-bit words, as QImage keeps them.
-    const qsizetype rowBytes = ((qsizetype(size.width()) * depth + 31) / 32) * 4;
+    const qsizetype rowBytes = RowBytes(size.width(), format);
     const auto bytes = static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(size.height());
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (bytes >= SmallestLarge) {
@@ -35,5 +39,7 @@ QImage NewLargeImage(QSize size, QImage::Format format) {
 #endif
     return QImage(size, format);
 }
+
+qint64 ImageBytes(QSize size, QImage::Format format) { return RowBytes(size.width(), format) * size.height(); }
 
 }  // namespace platform

@@ -15,4 +15,8 @@ namespace platform {
 // had.
 QImage NewLargeImage(QSize size, QImage::Format format);
 
+// The bytes of an image of this size and format, its rows kept to whole 32-bit
+// words as QImage keeps them.
+qint64 ImageBytes(QSize size, QImage::Format format);
+
 }  // namespace platform
