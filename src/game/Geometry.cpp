@@ -10,26 +10,31 @@ Long RoundLong(double value) {
     return static_cast<Long>(std::nearbyint(value));
 }
 
+namespace {
+
+// Where the `index`th of `count` equal parts of `length` starts, and how long
+// each is: one rounding each, so that one rectangle at a time and a whole grid
+// at once agree to the twip.
+Long PartStart(int index, int count, double length) { return RoundLong(index * length / count); }
+Long PartLength(int count, double length) { return RoundLong(length / count); }
+
+}  // namespace
+
 Rect GridRect(int position, int piecesPerSide, double width, double height) {
     const int sos = piecesPerSide;
     const int column = (position - 1) % sos;
-    const double row = std::floor(static_cast<double>(position - 1) / sos);
-    Rect r;
-    r.x = RoundLong(column * width / sos);
-    r.y = RoundLong(row * height / sos);
-    r.w = RoundLong(width / sos);
-    r.h = RoundLong(height / sos);
-    return r;
+    const auto row = static_cast<int>(std::floor(static_cast<double>(position - 1) / sos));
+    return Rect{PartStart(column, sos, width), PartStart(row, sos, height), PartLength(sos, width),
+                PartLength(sos, height)};
 }
 
 GridRects::GridRects(int piecesPerSide, double width, double height)
     : piecesPerSide_(piecesPerSide),
-      width_(RoundLong(width / piecesPerSide)),
-      height_(RoundLong(height / piecesPerSide)) {
-    // The very arithmetic of GridRect, so every edge rounds alike.
+      width_(PartLength(piecesPerSide, width)),
+      height_(PartLength(piecesPerSide, height)) {
     for (int i = 0; i < piecesPerSide; ++i) {
-        left_.push_back(RoundLong(i * width / piecesPerSide));
-        top_.push_back(RoundLong(static_cast<double>(i) * height / piecesPerSide));
+        left_.push_back(PartStart(i, piecesPerSide, width));
+        top_.push_back(PartStart(i, piecesPerSide, height));
     }
 }
 

@@ -83,8 +83,8 @@ private:
     enum class Mark { None, OverPiece, UnderPiece };
 
     void PaintBoard(platform::PictureCanvas& canvas) const;
-    // The piece showing `part` of the picture (picture twips), and the mark, in
-    // the cell of this rectangle (board twips).
+    // The piece showing `part` of the picture (picture twips) in the cell of
+    // this rectangle (board twips).
     void PaintPiece(platform::PictureCanvas& canvas, const game::Rect& part, const game::Rect& cell) const;
     void PaintMark(platform::PictureCanvas& canvas, const game::Rect& cell) const;
     void PaintFloatingPiece(platform::PictureCanvas& canvas) const;
