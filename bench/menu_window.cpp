@@ -35,6 +35,8 @@ void AddMenus(QMenuBar* bar) {
     QMenu* condition = bar->addMenu(QStringLiteral("&Condition"));
     Item(condition, QStringLiteral("&Scrambled "), true);
     Item(condition, QStringLiteral("&Unscrambled "));
+    condition->addSeparator();
+    Item(condition, QStringLiteral("&Whole Picture"));
     QMenu* pieces = bar->addMenu(QStringLiteral("&Pieces"));
     for (int n = 2; n <= 12; ++n) Item(pieces, QStringLiteral("%1 x %1  (%2 pieces)").arg(n).arg(n * n), n == 3);
     QMenu* mode = bar->addMenu(QStringLiteral("&Mode"));
@@ -42,6 +44,7 @@ void AddMenus(QMenuBar* bar) {
     Item(mode, QStringLiteral("&Swap Mode"));
     QMenu* status = bar->addMenu(QStringLiteral("S&tatus"));
     Item(status, QStringLiteral("&Show"));
+    Item(status, QStringLiteral("&Moves and Time"));
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ const std::vector<KeyBinding>& KeyTable() {
         {ZKey, CtrlKey, W::Always, {K::Undo}},
         {ZKey, CtrlKey | ShiftKey, W::Always, {K::Redo}},
         {YKey, CtrlKey, W::Always, {K::Redo}},
+        // A look at the whole picture, from the board or from that window.
+        {IKey, CtrlKey, W::Always, {K::WholePicture}},
         // The question bar: Y or N, a capital too, and Enter for Yes.
         {YKey, 0, W::Asked, {K::AnswerYes}},
         {YKey, ShiftKey, W::Asked, {K::AnswerYes}},

@@ -47,6 +47,7 @@ inline constexpr int DownKey = 40;
 inline constexpr int NKey = 'N';
 inline constexpr int YKey = 'Y';
 inline constexpr int ZKey = 'Z';
+inline constexpr int IKey = 'I';
 
 // What the player asks of the game with a key.
 enum class KeyAction {
@@ -63,6 +64,7 @@ enum class KeyAction {
     Redo,              // and made again
     AnswerYes,         // on the question bar
     AnswerNo,
+    WholePicture,      // the window with the whole picture opens, or closes
 };
 
 struct KeyCommand {

@@ -45,6 +45,7 @@ void Game::Deal() {
     EndDrag();
     board_ = game::Deal(board_.PiecesPerSide(), random_);
     ForgetHistory();
+    StartCounting();
     awaitingPick_ = true;
     backdrop_ = Backdrop::Plain;
     Tell().BoardChanged();
@@ -56,6 +57,7 @@ void Game::ShowFinishedPicture() {
     EndDrag();
     board_ = Board::Solved(board_.PiecesPerSide());
     ForgetHistory();
+    StartCounting();
     Tell().BoardChanged();
     note_ = ProgressNote::Donation;
     question_ = Question::None;
@@ -70,6 +72,7 @@ void Game::Restore(std::string name, std::string path, const Board& board) {
     board_ = board;
     cursor_.Fit(board_.PiecesPerSide());
     ForgetHistory();
+    StartCounting();
     awaitingPick_ = true;
     backdrop_ = Backdrop::Plain;
     Tell().BoardChanged();
@@ -184,6 +187,7 @@ void Game::FinishMove(const Move& move) {
     if (!move.ChangesNothing()) {
         done_.push_back(move);
         undone_.clear();
+        ++movesMade_;
     }
     CheckFinished();
 }
@@ -211,6 +215,7 @@ Move Game::Undo() {
         Tell().CellsChanged({e->from, e->to});
     }
     undone_.push_back(move);
+    --movesMade_;
     CheckFinished();
     return move;
 }
@@ -225,6 +230,7 @@ Move Game::Redo() {
         Tell().CellsChanged({e.to, e.from});
     }
     done_.push_back(move);
+    ++movesMade_;
     CheckFinished();
     return move;
 }
@@ -238,6 +244,11 @@ void Game::LetGoOfPiece() {
 void Game::ForgetHistory() {
     done_.clear();
     undone_.clear();
+}
+
+void Game::StartCounting() {
+    movesMade_ = 0;
+    ++dealCount_;
 }
 
 // ---- The keyboard's cursor ------------------------------------------------------

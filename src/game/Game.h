@@ -96,6 +96,13 @@ public:
     // ---- The history
     bool CanUndo() const { return !done_.empty(); }
     bool CanRedo() const { return !undone_.empty(); }
+    // The moves made on this deal that changed the board: an undo takes one
+    // back, a redo makes it again. Unlike the history it outlives the
+    // completion, so that a finished puzzle can tell how many it took.
+    long MovesMade() const { return movesMade_; }
+    // Counts every fresh start of the board (a deal, a new picture, a restored
+    // game, the finished picture shown): a change tells a new one began.
+    unsigned DealCount() const { return dealCount_; }
 
     // ---- The keyboard's cursor
     Integer CursorCell() const { return cursor_.Cell(board_.PiecesPerSide()); }
@@ -179,6 +186,8 @@ private:
     // the floating piece away: before a move is taken back or made again.
     void LetGoOfPiece();
     void ForgetHistory();
+    // A fresh board: no moves made on it yet.
+    void StartCounting();
     // A lifted piece goes back to its cell, unmoved.
     void PutBackLiftedPiece();
     void EndDrag();
@@ -208,6 +217,8 @@ private:
     Move lastMove_;
     std::vector<Move> done_;    // oldest first
     std::vector<Move> undone_;  // the one to redo next last
+    long movesMade_ = 0;
+    unsigned dealCount_ = 0;
     Cursor cursor_;
 
     Question question_ = Question::None;

@@ -1,6 +1,7 @@
 #include "platform/Desktop.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -24,13 +25,30 @@ QSizeF QtDesktop::AvailableArea() const {
 
 QString QtDesktop::ProgramFolder() const { return QCoreApplication::applicationDirPath(); }
 
-QString QtDesktop::DataFolder() const {
-    // Named as the desktop knows the program, else by its own name.
+namespace {
+// The program's own folder under one of the player's: named as the desktop
+// knows the program, else by its own name.
+QString OwnFolderIn(QStandardPaths::StandardLocation location) {
     QString name = QGuiApplication::desktopFileName();
     if (name.isEmpty()) name = QCoreApplication::applicationName();
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty()) return {};
-    return data + QLatin1Char('/') + name;
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (folder.isEmpty()) return {};
+    return folder + QLatin1Char('/') + name;
+}
+}  // namespace
+
+QString QtDesktop::DataFolder() const { return OwnFolderIn(QStandardPaths::GenericDataLocation); }
+
+QString QtDesktop::SettingsFile() const {
+    const QString folder = OwnFolderIn(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty()) return {};
+    return folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".conf");
+}
+
+qint64 Desktop::Milliseconds() const {
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock.elapsed();
 }
 
 void QtDesktop::Chime() {

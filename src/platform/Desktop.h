@@ -23,6 +23,12 @@ public:
     // The player's own folder for the game's files (it may not exist yet);
     // empty where none can be named.
     virtual QString DataFolder() const = 0;
+    // The file of the player's own settings (Qt's settings format), in the
+    // player's configuration folder; empty where none is kept.
+    virtual QString SettingsFile() const { return {}; }
+    // A clock in milliseconds that only goes forward, for the time played:
+    // the system's monotonic clock unless replaced.
+    virtual qint64 Milliseconds() const;
     // The sound of a finished puzzle.
     virtual void Chime() = 0;
     // Ends the program.
@@ -31,7 +37,8 @@ public:
 
 // The real desktop, through Qt: the primary screen and its available area
 // (what the window manager leaves free of panels), the executable's folder,
-// the player's data folder ($XDG_DATA_HOME/<the desktop file's name>), the
+// the player's data folder ($XDG_DATA_HOME/<the desktop file's name>) and
+// settings ($XDG_CONFIG_HOME/<the same name>/Jigsaw.conf), the monotonic clock, the
 // sound theme's "complete" sound (or the bell), and leaving the event loop so
 // that main returns.
 class QtDesktop final : public Desktop {
@@ -40,6 +47,7 @@ public:
     QSizeF AvailableArea() const override;
     QString ProgramFolder() const override;
     QString DataFolder() const override;
+    QString SettingsFile() const override;
     void Chime() override;
     void EndProgram() override;
 };

@@ -13,7 +13,10 @@
 #include "platform/PictureBox.h"
 #include "window/ClipboardPicture.h"
 #include "window/PictureDrop.h"
+#include "window/PlayerSettings.h"
+#include "window/RecordLine.h"
 #include "window/Settings.h"
+#include "window/WholePicture.h"
 
 namespace window {
 
@@ -36,6 +39,10 @@ JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& rando
     drop_ = std::make_unique<PictureDrop>(this, game_,
                                           [this](const files::PictureOffer& offer) { bringIn_->Take(offer); });
     ConnectMenus();
+    settings_ = std::make_unique<PlayerSettings>(desktop_.SettingsFile());
+    wholePicture_ = new WholePicture(this, menus_->wholePicture, picture_, game_, *settings_);
+    record_ = new RecordLine(Client(), menus_->showRecord, ProgressLine(), QuestionBar(), game_, desktop_,
+                             *settings_);
 
     // The client area as designed, until the layout sizes the window.
     SetWidth(6690);
@@ -45,7 +52,12 @@ JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& rando
                      files::BuiltInPicturePath(desktop_.ProgramFolder()).toStdString());
 }
 
-JigsawWindow::~JigsawWindow() { game_.SetObserver(nullptr); }
+JigsawWindow::~JigsawWindow() {
+    game_.SetObserver(nullptr);
+    // Before the settings they write to go.
+    delete record_;
+    delete wholePicture_;
+}
 
 void JigsawWindow::ConnectMenus() {
     using platform::MenuItem;
@@ -108,7 +120,10 @@ void JigsawWindow::ShowCaptionAndMarks() {
 
 // ---- What the game asks to show ---------------------------------------------
 
-void JigsawWindow::PictureChanged() { layout_->LayOutNewPicture(game_.PiecesPerSide()); }
+void JigsawWindow::PictureChanged() {
+    layout_->LayOutNewPicture(game_.PiecesPerSide());
+    wholePicture_->PictureChanged();
+}
 
 void JigsawWindow::BoardChanged() {
     board_->DrawWholeBoard();
@@ -130,6 +145,7 @@ void JigsawWindow::StatusChanged() {
         case game::Backdrop::SamePicture: SetBackColor(QColor(0, 0, 255)); break;
     }
     status_->ShowStatus();
+    record_->Follow();
     // Every move, undo and redo changes the progress line: the menu items that
     // take moves back and make them again follow the history here.
     menus_->ShowHistory(game_);

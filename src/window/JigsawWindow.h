@@ -24,6 +24,9 @@ namespace window {
 
 class ClipboardPicture;
 class PictureDrop;
+class PlayerSettings;
+class RecordLine;
+class WholePicture;
 
 // The game's one window: the board with its floating piece, the progress line
 // or question bar, and the menus. It shows the game and hands the player's
@@ -57,6 +60,10 @@ public:
     platform::PictureBox* FloatingPiece() const { return board_->FloatingPiece(); }
     platform::StatusBar* ProgressLine() const { return status_->ProgressLine(); }
     platform::StatusBar* QuestionBar() const { return status_->QuestionBar(); }
+    // What the player may ask to see besides: the whole picture in a window
+    // of its own, and the record of moves and time.
+    const WholePicture& PictureLook() const { return *wholePicture_; }
+    const RecordLine& Record() const { return *record_; }
 
 private:
     void ConnectMenus();
@@ -89,6 +96,10 @@ private:
     std::unique_ptr<files::BringInPictureCommand> bringIn_;
     std::unique_ptr<ClipboardPicture> clipboard_;
     std::unique_ptr<PictureDrop> drop_;
+    // Remembered for the player between runs.
+    std::unique_ptr<PlayerSettings> settings_;
+    WholePicture* wholePicture_ = nullptr;  // children of the window
+    RecordLine* record_ = nullptr;
 };
 
 }  // namespace window

@@ -1,5 +1,6 @@
 #include "window/Menus.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include "game/Controls.h"
@@ -51,6 +52,11 @@ Menus::Menus(QMenuBar* bar) {
     conditionMenu = bar->addMenu(QStringLiteral("&Condition"));
     scrambled = Item(conditionMenu, "&Scrambled ");
     unscrambled = Item(conditionMenu, "&Unscrambled ");
+    // A look at the finished picture that, unlike Unscrambled, ends nothing.
+    conditionMenu->addSeparator();
+    wholePicture = new platform::MenuItem(
+        conditionMenu->addAction(QCoreApplication::translate("Menus", "&Whole Picture")));
+    GiveShortcuts(wholePicture, game::KeyAction::WholePicture);
 
     piecesMenu = bar->addMenu(QStringLiteral("&Pieces"));
     for (int n = game::FewestPiecesPerSide; n <= game::MostPiecesPerSide; ++n) {
@@ -71,6 +77,8 @@ Menus::Menus(QMenuBar* bar) {
 
     statusMenu = bar->addMenu(QStringLiteral("S&tatus"));
     showCount = Item(statusMenu, "&Show");
+    showRecord = new platform::MenuItem(
+        statusMenu->addAction(QCoreApplication::translate("Menus", "&Moves and Time")));
 }
 
 void Menus::ShowMarks(const game::Game& game, bool normal) {

@@ -36,6 +36,9 @@ public:
     QMenu* conditionMenu;
     platform::MenuItem* scrambled;
     platform::MenuItem* unscrambled;
+    // ... and after a separator, the window with the whole picture, marked
+    // while it is open (Ctrl+I from the table of keys).
+    platform::MenuItem* wholePicture;
     // Pieces: piecesPerSide[n] deals n x n pieces, for n = 2..12.
     QMenu* piecesMenu;
     std::array<platform::MenuItem*, 13> piecesPerSide{};
@@ -51,6 +54,8 @@ public:
     // Status
     QMenu* statusMenu;
     platform::MenuItem* showCount;
+    // The moves and time played beside the progress line, marked while shown.
+    platform::MenuItem* showRecord;
 
     // Every mark, and which items can be chosen, as the game and the scale
     // stand now.

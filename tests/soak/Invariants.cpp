@@ -7,6 +7,9 @@
 #include "support/KnownBoard.h"
 #include "support/TestDesktop.h"
 #include "window/CursorFrame.h"
+#include "window/PictureWindow.h"
+#include "window/RecordLine.h"
+#include "window/WholePicture.h"
 
 namespace soak {
 
@@ -66,6 +69,19 @@ std::vector<std::string> BrokenInvariants(const window::JigsawWindow& w) {
     if (!w.View().FrameRect().isEmpty() != g.CursorShown())
         fail(g.CursorShown() ? "the cursor is up but its frame does not show" : "the cursor's frame shows while the cursor is hidden");
     if (closed && g.CursorShown()) fail("the cursor shows over the finished picture");
+
+    // The picture window and the record only look at the game.
+    const window::PictureWindow* look = w.PictureLook().Window();
+    if (look->isVisible() != m.wholePicture->Checked())
+        fail("the Whole Picture mark disagrees with the picture window");
+    if (look->isVisible() && look->PictureName().toStdString() != g.PictureName())
+        fail("the picture window shows another picture than the one in play");
+    const QString record = w.Record().Text();
+    if (m.showRecord->Checked() == record.isEmpty())
+        fail("the Moves and Time mark disagrees with the record shown");
+    if (!record.isEmpty() && !record.startsWith(QString::number(g.MovesMade()) + " move"))
+        fail("the record says \"" + record.toStdString() + "\" after " + std::to_string(g.MovesMade()) +
+             " moves");
 
     if (!w.isVisible()) fail("the window is no longer shown");
     if (driver::Desktop().ends != 0) fail("the program was told to end");

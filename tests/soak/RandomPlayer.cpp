@@ -167,6 +167,8 @@ Event RandomPlayer::PlayOne() {
         {"Swap Mode", 10, &RandomPlayer::ChooseSwapMode},
         {"Scale", 10, &RandomPlayer::ChooseScale},
         {"Show", 8, &RandomPlayer::ChooseShow},
+        {"Whole Picture", 4, &RandomPlayer::ChooseWholePicture},
+        {"Moves and Time", 4, &RandomPlayer::ChooseMovesAndTime},
         {"Save", 6, &RandomPlayer::Save},
         {"Save that fails", 2, &RandomPlayer::SaveThatFails},
         {"Restore", 6, &RandomPlayer::Restore},
@@ -402,6 +404,21 @@ Event RandomPlayer::ChooseScale() {
 Event RandomPlayer::ChooseShow() {
     driver::Choose(w_.Menu().showCount);
     return {"", "Status > Show"};
+}
+
+Event RandomPlayer::ChooseWholePicture() {
+    if (Uniform(1, 2) == 1) {
+        driver::Choose(w_.Menu().wholePicture);
+        return {"", "Condition > Whole Picture"};
+    }
+    driver::Key(w_, Qt::Key_I, Qt::ControlModifier);
+    return {"", "Ctrl+I"};
+}
+
+Event RandomPlayer::ChooseMovesAndTime() {
+    driver::Desktop().clock += Uniform(0, 120'000);  // and some time goes by
+    driver::Choose(w_.Menu().showRecord);
+    return {"", "Status > Moves and Time"};
 }
 
 void RandomPlayer::ChooseExpectingMessage(platform::MenuItem* item, const QString& expected) {

@@ -73,6 +73,8 @@ private:
     Event ChooseSwapMode();
     Event ChooseScale();
     Event ChooseShow();
+    Event ChooseWholePicture();
+    Event ChooseMovesAndTime();
     Event Save();
     Event SaveThatFails();
     Event Restore();

@@ -26,6 +26,12 @@ QString TestDesktop::DataFolder() const {
     return scratch.path() + QStringLiteral("/data");
 }
 
+QString TestDesktop::SettingsFile() const {
+    if (!settingsFile.isEmpty()) return settingsFile;
+    static QTemporaryDir scratch;
+    return scratch.path() + QStringLiteral("/config/Jigsaw.conf");
+}
+
 void TestDesktop::Chime() {
     ++chimes;
     platform::QtDesktop().Chime();

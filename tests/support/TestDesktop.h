@@ -9,7 +9,8 @@ namespace driver {
 
 // The desktop the test windows run on: the real screen unless a test sets
 // another size (and all of it free for windows unless a test sets less), the test program's folder unless a test sets a scratch one, a
-// scratch data folder of its own (never the player's), the real completion
+// scratch data folder and settings file of its own (never the player's), a
+// clock that moves only when a test moves it, the real completion
 // sound (CTest sends it to a silent or recording sound device) counted, and a
 // count of the program's ends instead of an exit (a test goes on after the
 // game "ends").
@@ -19,6 +20,8 @@ public:
     QSizeF AvailableArea() const override;
     QString ProgramFolder() const override;
     QString DataFolder() const override;
+    QString SettingsFile() const override;
+    qint64 Milliseconds() const override { return clock; }
     void Chime() override;
     void EndProgram() override { ++ends; }
 
@@ -26,6 +29,8 @@ public:
     QSizeF available;  // twips; empty for all of `screen`, or the real screen's available area
     QString folder;      // empty for the test program's own folder
     QString dataFolder;  // empty for a scratch folder of the test program's
+    QString settingsFile;  // empty for a scratch file of the test program's
+    qint64 clock = 0;      // milliseconds
     int chimes = 0;
     int ends = 0;
 };
@@ -58,6 +63,15 @@ public:
     ~DataFolderForTest() { Desktop().dataFolder.clear(); }
     DataFolderForTest(const DataFolderForTest&) = delete;
     DataFolderForTest& operator=(const DataFolderForTest&) = delete;
+};
+
+// Makes `file` the player's settings file while it lives.
+class SettingsFileForTest {
+public:
+    explicit SettingsFileForTest(const QString& file) { Desktop().settingsFile = file; }
+    ~SettingsFileForTest() { Desktop().settingsFile.clear(); }
+    SettingsFileForTest(const SettingsFileForTest&) = delete;
+    SettingsFileForTest& operator=(const SettingsFileForTest&) = delete;
 };
 
 }  // namespace driver

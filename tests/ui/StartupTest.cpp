@@ -83,10 +83,13 @@ TEST(Startup, MenuTreeCaptionsInOrder) {
               (QStringList{"&Load Picture", "P&aste Picture", "-", "&Save", "&Restore", "-", "&Print", "-",
                            "E&xit"}));
     EXPECT_EQ(MenuCaptions(w->Menu().scaleMenu), (QStringList{"&Normal", "&Fit Screen"}));
-    EXPECT_EQ(MenuCaptions(w->Menu().conditionMenu), (QStringList{"&Scrambled ", "&Unscrambled "}));
+    // Whole Picture and Moves and Time are additions after the old items (see
+    // PictureWindowTest.cpp and MovesAndTimeTest.cpp).
+    EXPECT_EQ(MenuCaptions(w->Menu().conditionMenu),
+              (QStringList{"&Scrambled ", "&Unscrambled ", "-", "&Whole Picture"}));
     // The Mode menu's own items, then Undo and Redo after them (ModeMenuEndsWithUndoAndRedo).
     EXPECT_EQ(MenuCaptions(w->Menu().modeMenu).mid(0, 2), (QStringList{"&Drag Mode", "&Swap Mode"}));
-    EXPECT_EQ(MenuCaptions(w->Menu().statusMenu), (QStringList{"&Show"}));
+    EXPECT_EQ(MenuCaptions(w->Menu().statusMenu), (QStringList{"&Show", "&Moves and Time"}));
     const QStringList pieces = MenuCaptions(w->Menu().piecesMenu);
     ASSERT_EQ(pieces.size(), 11);
     EXPECT_EQ(pieces.front(), "2 x 2  (4 pieces)");
@@ -97,7 +100,7 @@ TEST(Startup, MenuTreeCaptionsInOrder) {
     for (const QAction* a : w->menuBar()->actions())
         for (const QAction* item : a->menu()->actions()) {
             if (item == w->Menu().undo->Action() || item == w->Menu().redo->Action() ||
-                item == w->Menu().pastePicture->Action())
+                item == w->Menu().pastePicture->Action() || item == w->Menu().wholePicture->Action())
                 continue;
             EXPECT_TRUE(item->isEnabled());
             EXPECT_TRUE(item->shortcut().isEmpty());
