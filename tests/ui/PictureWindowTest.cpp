@@ -91,7 +91,6 @@ TEST_F(PictureWindow, OpensAndClosesFromTheMenuAndTheKeyAndChangesNothingOfTheGa
     EXPECT_TRUE(driver::Alike(MiddleColour(*w), w->Picture().Image().pixelColor(picture.width() / 2,
                                                                                   picture.height() / 2)));
     EXPECT_TRUE(See(*w) == before) << "opening it changes nothing of the game";
-    EXPECT_TRUE(w->isActiveWindow() || QApplication::activeWindow() != Look(*w)) << "the game keeps the keys";
 
     driver::Key(*w, Qt::Key_I, Qt::ControlModifier);
     EXPECT_TRUE(Closed(*w));
@@ -110,6 +109,10 @@ TEST_F(PictureWindow, OpensAndClosesFromTheMenuAndTheKeyAndChangesNothingOfTheGa
     EXPECT_TRUE(Look(*w)->close());
     EXPECT_TRUE(Closed(*w));
     EXPECT_TRUE(See(*w) == before);
+    // With it open, keys still play the board.
+    Choose(w->Menu().wholePicture);
+    driver::Key(*w, Qt::Key_Right);
+    EXPECT_TRUE(w->Game().CursorShown());
 }
 
 TEST_F(PictureWindow, ScreenReadersHearWhichPictureItShows) {
@@ -257,7 +260,7 @@ TEST_F(PictureWindow, AWindowNeverShownOpensItOnlyWhenShown) {
 
 // Also run at device pixel ratios above 1 (tests/CMakeLists.txt): the picture
 // is resampled straight to the screen's pixels, not enlarged from logical ones.
-TEST(HighDpi, TheWholePictureIsDrawnAtTheScreensOwnPixels) {
+TEST(HighDpiPictureWindow, TheWholePictureIsDrawnAtTheScreensOwnPixels) {
     QTemporaryDir dir, config;
     driver::SettingsFileForTest settings(config.filePath(QStringLiteral("Jigsaw.conf")));
     // Fine detail: one-pixel stripes of colour over a gradient.
