@@ -30,7 +30,7 @@ WholePicture::WholePicture(QWidget* owner, platform::MenuItem* item, const files
     connect(window_, &PictureWindow::Placed, this,
             [this] { settings_.SetPictureWindowGeometry(window_->saveGeometry()); });
 
-    // A window the player left open opens again when the game's window first shows.
+    // A window the player left open opens again when the game's window shows.
     item_->SetChecked(settings_.PictureWindowOpen());
     owner_->installEventFilter(this);
 }
@@ -76,7 +76,11 @@ void WholePicture::Show() {
 }
 
 bool WholePicture::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == owner_ && event->type() == QEvent::Show && IsOpen() && !window_->isVisible()) Show();
+    if (watched != owner_) return false;
+    // It goes and comes back with the game's window (closed, minimised, or
+    // leaving at the end), and stays open for the player meanwhile.
+    if (event->type() == QEvent::Show && IsOpen() && !window_->isVisible()) Show();
+    if (event->type() == QEvent::Hide) window_->hide();
     return false;
 }
 

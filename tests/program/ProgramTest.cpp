@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -240,4 +241,33 @@ TEST_F(PictureGiven, APictureBiggerThanTheScreenStartsAtFitScreen) {
     EXPECT_LT(shot.width(), 1500);
     EXPECT_LT(shot.height(), 1200);
     EXPECT_TRUE(HasRed(shot));
+}
+
+// The player's settings are read from Qt's settings file in the player's
+// configuration folder ($XDG_CONFIG_HOME/<app id>/Jigsaw.conf): with the
+// record of moves and time on, the top line shows it at its right.
+TEST(Program, ReadsThePlayersSettingsFromTheConfigurationFolder) {
+    QTemporaryDir config, out;
+    ASSERT_TRUE(config.isValid() && out.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    const auto topLineRight = [&](const QString& name) {
+        const QString shot = out.filePath(name);
+        const Outcome r = Start({QStringLiteral("--screenshot"), shot}, env);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QImage image(shot);
+        EXPECT_FALSE(image.isNull());
+        // The right half of the line under the menu bar.
+        return image.copy(image.width() / 2, 22, image.width() / 2 - 8, 24);
+    };
+    const QImage without = topLineRight(QStringLiteral("without.png"));
+    EXPECT_TRUE(QDir(config.path()).isEmpty()) << "starting writes no settings";
+    EXPECT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("io.github.jigsawpuzzle.Jigsaw"))));
+    QFile settings(config.filePath(QStringLiteral("io.github.jigsawpuzzle.Jigsaw/Jigsaw.conf")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Record]\nshown=true\n");
+    settings.close();
+    const QImage with = topLineRight(QStringLiteral("with.png"));
+    EXPECT_FALSE(with == without) << "the record shows";
 }

@@ -244,7 +244,7 @@ TEST_F(PictureWindow, IsRememberedAcrossARestart) {
     EXPECT_TRUE(file.readAll().contains("PictureWindow"));
 }
 
-TEST_F(PictureWindow, AWindowNeverShownOpensItOnlyWhenShown) {
+TEST_F(PictureWindow, ComesAndGoesWithTheGamesWindow) {
     // Remembered open: the window appears with the game's, not before it.
     {
         auto w = OpenGame();
@@ -253,6 +253,13 @@ TEST_F(PictureWindow, AWindowNeverShownOpensItOnlyWhenShown) {
     auto w = driver::OpenUnshown();
     EXPECT_TRUE(w->Menu().wholePicture->Checked());
     EXPECT_FALSE(Look(*w)->isVisible());
+    w->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Open(*w));
+    // It goes and comes back with the game's window, still open for the player.
+    w->hide();
+    EXPECT_FALSE(Look(*w)->isVisible());
+    EXPECT_TRUE(w->Menu().wholePicture->Checked());
     w->show();
     QApplication::processEvents();
     EXPECT_TRUE(Open(*w));
