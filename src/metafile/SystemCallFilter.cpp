@@ -14,6 +14,18 @@ struct FilterDeleter {
     void operator()(void* filter) const { seccomp_release(filter); }
 };
 
+// A condition on a call's argument (libseccomp's SCMP_A0... macros, written for
+// C): the argument's low 32 bits, where an int is passed, masked with `mask`,
+// equal to `value`.
+scmp_arg_cmp IntArgument(unsigned int argument, scmp_datum_t mask, scmp_datum_t value) {
+    scmp_arg_cmp condition{};
+    condition.arg = argument;
+    condition.op = SCMP_CMP_MASKED_EQ;
+    condition.datum_a = mask & 0xFFFFFFFFu;
+    condition.datum_b = value;
+    return condition;
+}
+
 }  // namespace
 
 bool AllowOnlyConversionCalls() {
@@ -43,16 +55,16 @@ bool AllowOnlyConversionCalls() {
     // (O_TMPFILE needs a write mode, so the access mode covers it.)
     const scmp_datum_t writing = O_ACCMODE | O_CREAT | O_TRUNC | O_APPEND;
     ok = ok && seccomp_rule_add(f, SCMP_ACT_ALLOW, SCMP_SYS(openat), 1,
-                                SCMP_A2(SCMP_CMP_MASKED_EQ, writing, 0)) == 0;
+                                IntArgument(2, writing, 0)) == 0;
     ok = ok && seccomp_rule_add(f, SCMP_ACT_ALLOW, SCMP_SYS(open), 1,
-                                SCMP_A1(SCMP_CMP_MASKED_EQ, writing, 0)) == 0;
+                                IntArgument(1, writing, 0)) == 0;
     // Writing: the drawing to standard output, and standard error (which the
     // game throws away; libemf2svg writes its warnings there).
     for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
         ok = ok && seccomp_rule_add(f, SCMP_ACT_ALLOW, SCMP_SYS(write), 1,
-                                    SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(fd))) == 0;
+                                    IntArgument(0, 0xFFFFFFFFu, static_cast<scmp_datum_t>(fd))) == 0;
         ok = ok && seccomp_rule_add(f, SCMP_ACT_ALLOW, SCMP_SYS(writev), 1,
-                                    SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(fd))) == 0;
+                                    IntArgument(0, 0xFFFFFFFFu, static_cast<scmp_datum_t>(fd))) == 0;
     }
     // The C library's own: its locks, the clock, identity (fontconfig looks up
     // the home folder), signals, and the ways out, abort() included.
@@ -63,8 +75,8 @@ bool AllowOnlyConversionCalls() {
         allow(call);
     // Signals only to this process itself (abort() raises SIGABRT).
     const auto self = static_cast<scmp_datum_t>(getpid());
-    ok = ok && seccomp_rule_add(f, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1, SCMP_A0(SCMP_CMP_EQ, self)) == 0;
-    ok = ok && seccomp_rule_add(f, SCMP_ACT_ALLOW, SCMP_SYS(kill), 1, SCMP_A0(SCMP_CMP_EQ, self)) == 0;
+    ok = ok && seccomp_rule_add(f, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1, IntArgument(0, 0xFFFFFFFFu, self)) == 0;
+    ok = ok && seccomp_rule_add(f, SCMP_ACT_ALLOW, SCMP_SYS(kill), 1, IntArgument(0, 0xFFFFFFFFu, self)) == 0;
     return ok && seccomp_load(f) == 0;
 }
 
