@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <QProcess>
 
 namespace platform {
