@@ -1,80 +1,16 @@
 #include "files/Metafile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QStringDecoder>
 #include <QSvgRenderer>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 
-#include <emf2svg.h>
-#include <libwmf/api.h>
-#include <libwmf/svg.h>
-
-#include "files/rules/EmfOpenFigures.h"
-#include "files/rules/WmfPlayback.h"
-#include "platform/LibraryOnDemand.h"
-
-// libuemf, under libemf2svg: checks that a record's own counts and offsets stay
-// inside the record.
-extern "C" int U_emf_record_safe(const char* record);
+#include "platform/ConfinedProcess.h"
 
 namespace files {
 namespace {
-
-// The converters' functions, from their libraries opened at the first metafile
-// (see LibraryOnDemand). Each is complete or not used at all: without its
-// library such a picture is refused like any other that cannot be read.
-struct Libwmf {
-    Libwmf() {
-        static platform::LibraryOnDemand library("wmf-0.2", 7);  // with libwmflite, which it needs
-        apiCreate = library.Find<decltype(wmf_api_create)>("wmf_api_create");
-        apiDestroy = library.Find<decltype(wmf_api_destroy)>("wmf_api_destroy");
-        svgFunction = library.Find<decltype(wmf_svg_function)>("wmf_svg_function");
-        memOpen = library.Find<decltype(wmf_mem_open)>("wmf_mem_open");
-        scan = library.Find<decltype(wmf_scan)>("wmf_scan");
-        displaySize = library.Find<decltype(wmf_display_size)>("wmf_display_size");
-        streamCreate = library.Find<decltype(wmf_stream_create)>("wmf_stream_create");
-        streamDestroy = library.Find<decltype(wmf_stream_destroy)>("wmf_stream_destroy");
-        play = library.Find<decltype(wmf_play)>("wmf_play");
-    }
-    bool Complete() const {
-        return apiCreate && apiDestroy && svgFunction && memOpen && scan && displaySize && streamCreate &&
-               streamDestroy && play;
-    }
-
-    decltype(wmf_api_create)* apiCreate;
-    decltype(wmf_api_destroy)* apiDestroy;
-    decltype(wmf_svg_function)* svgFunction;
-    decltype(wmf_mem_open)* memOpen;
-    decltype(wmf_scan)* scan;
-    decltype(wmf_display_size)* displaySize;
-    decltype(wmf_stream_create)* streamCreate;
-    decltype(wmf_stream_destroy)* streamDestroy;
-    decltype(wmf_play)* play;
-};
-
-const Libwmf& Wmf() {
-    static const Libwmf functions;
-    return functions;
-}
-
-struct Libemf2svg {
-    Libemf2svg() {
-        static platform::LibraryOnDemand library("emf2svg", 1);  // with libuemf, which it needs
-        convert = library.Find<decltype(emf2svg)>("emf2svg");
-        recordSafe = library.Find<decltype(U_emf_record_safe)>("U_emf_record_safe");
-    }
-    bool Complete() const { return convert && recordSafe; }
-
-    decltype(emf2svg)* convert;
-    decltype(U_emf_record_safe)* recordSafe;
-};
-
-const Libemf2svg& Emf() {
-    static const Libemf2svg functions;
-    return functions;
-}
 
 // The metafile's own size and the same drawing as SVG.
 struct Drawing {
@@ -82,30 +18,16 @@ struct Drawing {
     QByteArray svg;
 };
 
-constexpr double ScreenDpi = 96.0;
-
-// libwmf keeps everything it allocates with the API handle; this releases it on
-// every way out.
-class WmfApi {
-public:
-    WmfApi() {
-        wmfAPI_Options options;
-        std::memset(&options, 0, sizeof options);
-        options.function = Wmf().svgFunction;
-        const unsigned long flags =
-            WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-        if (Wmf().apiCreate(&api_, flags, &options) != wmf_E_None) api_ = nullptr;
+// The converter program: in the package's library folder, at the same place
+// relative to the program whatever the prefix; beside the program in a build.
+QString ConverterProgram() {
+    const QDir folder(QCoreApplication::applicationDirPath());
+    for (const char* path : {JIGSAW_CONVERTER_FROM_PROGRAM, JIGSAW_CONVERTER_NAME}) {
+        const QFileInfo program(folder.filePath(QString::fromUtf8(path)));
+        if (program.isFile() && program.isExecutable()) return program.absoluteFilePath();
     }
-    ~WmfApi() {
-        if (api_) Wmf().apiDestroy(api_);
-    }
-    WmfApi(const WmfApi&) = delete;
-    WmfApi& operator=(const WmfApi&) = delete;
-    wmfAPI* get() const { return api_; }
-
-private:
-    wmfAPI* api_ = nullptr;
-};
+    return {};
+}
 
 // libwmf writes the letters of a text into the SVG as they stand in the file:
 // in the file's 8-bit Windows code page and unescaped, so that an "&", a "<" or
@@ -136,61 +58,18 @@ QByteArray EscapeWmfTexts(const QByteArray& svg) {
     return out;
 }
 
-std::optional<Drawing> WmfToSvg(const QByteArray& file) {
-    const Bytes bytes(reinterpret_cast<const std::uint8_t*>(file.constData()),
-                      static_cast<std::size_t>(file.size()));
-    // A file whose records run past its end, or stop before their end record,
-    // is damaged: libwmf would draw whatever part it could read.
-    if (!WmfRecords(bytes)) return std::nullopt;
-    std::optional<WmfPlayback> playback = PrepareWmfPlayback(bytes);
-    if (!playback && SniffPictureKind(bytes) == PictureKind::PlaceableWmf) return std::nullopt;
-
-    const Libwmf& wmf = Wmf();
-    if (!wmf.Complete()) return std::nullopt;
-    WmfApi api;
-    wmfAPI* API = api.get();
-    if (!API) return std::nullopt;
-    // The file as libwmf gets it, its header telling the truth about its sizes.
-    // (libwmf reads but does not write it; it merely takes it unconst.)
-    std::vector<std::uint8_t> toPlay =
-        playback ? std::move(playback->file) : std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-    if (!playback && !SetWmfHeaderSizes(toPlay)) return std::nullopt;
-    if (wmf.memOpen(API, toPlay.data(), static_cast<long>(toPlay.size())) != wmf_E_None)
-        return std::nullopt;
-    wmfD_Rect bbox;
-    if (wmf.scan(API, 0, &bbox) != wmf_E_None) return std::nullopt;
-    unsigned int width = 0, height = 0;
-    if (playback) {
-        // The picture is the frame or window, whatever part of it is drawn on.
-        width = static_cast<unsigned>(playback->size.width);
-        height = static_cast<unsigned>(playback->size.height);
-        bbox.TL.x = static_cast<float>(playback->left);
-        bbox.TL.y = static_cast<float>(playback->top);
-        bbox.BR.x = static_cast<float>(playback->right);
-        bbox.BR.y = static_cast<float>(playback->bottom);
-    } else {
-        // A plain WMF with no window: the part of the plane that is drawn on.
-        if (wmf.displaySize(API, &width, &height, ScreenDpi, ScreenDpi) != wmf_E_None)
-            return std::nullopt;
-        if (!WithinPictureLimits(width, height)) return std::nullopt;
-    }
-
-    wmf_svg_t* ddata = WMF_SVG_GetData(API);
-    ddata->out = wmf.streamCreate(API, nullptr);
-    if (!ddata->out) return std::nullopt;
-    static char description[] = "Jigsaw picture";
-    ddata->Description = description;
-    ddata->bbox = bbox;
-    ddata->width = width;
-    ddata->height = height;
-    ddata->flags |= WMF_SVG_INLINE_IMAGES;
-    const wmf_error_t played = wmf.play(API, 0, &bbox);
-    char* text = nullptr;
-    unsigned long length = 0;
-    wmf.streamDestroy(API, ddata->out, &text, &length);
-    if (played != wmf_E_None || !text) return std::nullopt;
-    Drawing d{{static_cast<int>(width), static_cast<int>(height)},
-              QByteArray(text, static_cast<qsizetype>(length))};
+// The converter's output: its first line, "JIGSAW-SVG <width> <height>", then
+// the SVG. Nothing when it is not of that form or the size is beyond the limits.
+std::optional<Drawing> ReadConverterOutput(PictureKind kind, const QByteArray& output) {
+    const qsizetype lineEnd = output.indexOf('\n');
+    if (lineEnd < 0 || lineEnd > 64) return std::nullopt;
+    const QList<QByteArray> words = output.left(lineEnd).split(' ');
+    if (words.size() != 3 || words[0] != metafile::OutputMark) return std::nullopt;
+    bool wide = false, high = false;
+    const int width = words[1].toInt(&wide), height = words[2].toInt(&high);
+    if (!wide || !high || width <= 0 || height <= 0 || !WithinPictureLimits(width, height)) return std::nullopt;
+    Drawing d{{width, height}, output.mid(lineEnd + 1)};
+    if (kind == PictureKind::Emf) return d;
     // Texts first, so that no text can hold what the repairs below look for.
     d.svg = EscapeWmfTexts(d.svg);
     // Two more slips of libwmf's SVG writer. It leaves a polyline's fill unset,
@@ -202,46 +81,6 @@ std::optional<Drawing> WmfToSvg(const QByteArray& file) {
     // lines and text see-through: a fill is always opaque.
     // (libwmf writes a fill's style first in the style attribute.)
     d.svg.replace("style=\"fill-opacity:0.5;", "style=\"fill-opacity:1.0;");
-    return d;
-}
-
-std::optional<Drawing> EmfToSvg(const QByteArray& file) {
-    const Bytes bytes(reinterpret_cast<const std::uint8_t*>(file.constData()),
-                      static_cast<std::size_t>(file.size()));
-    const std::optional<PixelSize> size = EmfFrameSize(bytes);
-    if (!size) return std::nullopt;
-    // The converter reads whatever the sizes in the file point at, so it gets
-    // only files whose every record has been checked.
-    const std::optional<std::vector<ByteRange>> records = EmfRecords(bytes);
-    if (!records) return std::nullopt;
-    const Libemf2svg& emf = Emf();
-    if (!emf.Complete()) return std::nullopt;
-    for (const ByteRange& r : *records)
-        if (!emf.recordSafe(file.constData() + r.offset)) return std::nullopt;
-    generatorOptions options{};
-    static char noNamespace[] = "";
-    options.nameSpace = noNamespace;
-    options.verbose = false;
-    options.emfplus = true;
-    options.svgDelimiter = true;
-    options.imgWidth = size->width;
-    options.imgHeight = size->height;
-    // Open lines drawn as paths stay open (see KeepStrokedFiguresOpen).
-    QByteArray copy;  // read only, but taken unconst
-    if (const auto kept = KeepStrokedFiguresOpen(bytes, *records))
-        copy = QByteArray(reinterpret_cast<const char*>(kept->data()), static_cast<qsizetype>(kept->size()));
-    else
-        copy = file;
-    char* text = nullptr;
-    std::size_t length = 0;
-    const int ok = emf.convert(copy.data(), static_cast<std::size_t>(copy.size()), &text, &length,
-                             &options);
-    Drawing d{*size, QByteArray()};
-    if (text) {
-        d.svg = QByteArray(text, static_cast<qsizetype>(length));
-        std::free(text);
-    }
-    if (!ok || d.svg.isEmpty()) return std::nullopt;
     return d;
 }
 
@@ -259,17 +98,19 @@ std::optional<QImage> Render(const Drawing& d) {
 
 }  // namespace
 
-std::optional<QImage> RenderMetafile(PictureKind kind, const QByteArray& file) {
-    if (file.size() > MaxMetafileBytes) return std::nullopt;
-    std::optional<Drawing> drawing;
-    switch (kind) {
-        case PictureKind::PlaceableWmf:
-        case PictureKind::PlainWmf: drawing = WmfToSvg(file); break;
-        case PictureKind::Emf: drawing = EmfToSvg(file); break;
-        default: return std::nullopt;
-    }
+std::optional<QImage> DrawConvertedMetafile(PictureKind kind, const QByteArray& converterOutput) {
+    const std::optional<Drawing> drawing = ReadConverterOutput(kind, converterOutput);
     if (!drawing) return std::nullopt;
     return Render(*drawing);
+}
+
+std::optional<QImage> RenderMetafile(PictureKind kind, const QByteArray& file) {
+    if (file.size() > MaxMetafileBytes) return std::nullopt;
+    if (kind != PictureKind::PlaceableWmf && kind != PictureKind::PlainWmf && kind != PictureKind::Emf)
+        return std::nullopt;
+    const std::optional<QByteArray> output = platform::RunConfined(ConverterProgram(), file);
+    if (!output) return std::nullopt;
+    return DrawConvertedMetafile(kind, *output);
 }
 
 }  // namespace files

@@ -8,8 +8,8 @@ namespace platform {
 // A library of the system opened the first time a feature needs it, rather
 // than when the program starts. Every library the program is linked with is
 // mapped and relocated, with the libraries it needs in turn, before the window
-// can show; for the features a player meets seldom (Windows metafiles, the
-// sound at the end of a puzzle) that cost is paid once, when first used.
+// can show; for a feature a player meets seldom (the sound at the end of a
+// puzzle) that cost is paid once, when first used.
 //
 // The library is found by its file name ("lib", the name, ".so.", the major
 // version) in the system's library folders, as a linked one would be.

@@ -2,13 +2,19 @@
 // and without run-length coding, GIF, JPEG, icons and cursors, WMF and EMF
 // drawings, and what else the image readers take). Whatever the bytes, it must
 // give a picture within the size limits or nothing, and never crash or hang.
+// Metafiles are converted here in-process as well (the game runs the converter
+// in a process of its own, which a fuzzer would not look into), and the
+// converter's output drawn as the game draws it.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 
+#include "files/Metafile.h"
 #include "files/PictureFile.h"
+#include "files/rules/PictureCompleteness.h"
 #include "files/rules/PictureKind.h"
+#include "metafile/MetafileToSvg.h"
 
 namespace {
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -21,16 +27,32 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
+namespace {
+void CheckPicture(const std::optional<QImage>& picture) {
+    if (!picture) return;
+    if (!files::WithinPictureLimits(picture->width(), picture->height())) std::abort();
+    const QImage plain = files::OverWhite(*picture);
+    if (plain.size() != picture->size() || plain.hasAlphaChannel()) std::abort();
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const files::PictureKind kind = files::SniffPictureKind({data, std::min(size, files::SniffLength)});
+    if (kind == files::PictureKind::PlaceableWmf || kind == files::PictureKind::PlainWmf ||
+        kind == files::PictureKind::Emf) {
+        // What the game hands the converter: files within the cap whose data
+        // does not run out early.
+        if (bytes.size() > files::MaxMetafileBytes || !files::PictureDataComplete({data, size})) return 0;
+        const std::string svg = metafile::ConvertMetafile({data, size});
+        CheckPicture(files::DrawConvertedMetafile(
+            kind, QByteArray::fromRawData(svg.data(), static_cast<qsizetype>(svg.size()))));
+        return 0;
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    if (const std::optional<QImage> picture = files::DecodePicture(buffer)) {
-        if (!files::WithinPictureLimits(picture->width(), picture->height())) std::abort();
-        const QImage plain = files::OverWhite(*picture);
-        if (plain.size() != picture->size() || plain.hasAlphaChannel()) std::abort();
-    }
+    CheckPicture(files::DecodePicture(buffer));
     return 0;
 }

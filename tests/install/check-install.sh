@@ -2,7 +2,8 @@
 # Installs the built game the way its README tells a user to (cmake --install, into
 # a prefix, and with DESTDIR as a packager does) and checks what lands there: the
 # files, the desktop entry, the AppStream metainfo, the icons, the manual page, and
-# that the menu's command line starts the installed game, and that the installed
+# that the menu's command line starts the installed game, that it opens drawings
+# through its converter, and that the installed
 # game saves and restores a game as a player who is not root.
 #   check-install.sh BUILD_DIR APP_ID VERSION SAVE_AS_PLAYER
 set -euo pipefail
@@ -64,6 +65,15 @@ read -r -a command <<<"${exec_line% %f}"
 QT_QPA_PLATFORM=offscreen "${command[@]}" --screenshot "$work/shot.png" || fail "the installed game did not start"
 [ "$(head -c 8 "$work/shot.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
   fail "the installed game wrote no PNG"
+
+# ---- The installed game finds its converter for drawings ----
+# (In PREFIX/libexec/jigsaw, found from the game's own folder; a drawing that
+# cannot be converted is reported on standard error with --screenshot.)
+for drawing in inkscape.emf libreoffice.wmf; do
+  said=$(QT_QPA_PLATFORM=offscreen "$prefix/games/jigsaw" "$here/../fixtures/drawings/$drawing" \
+           --screenshot "$work/drawing.png" 2>&1) || fail "the installed game did not start with $drawing"
+  grep -q "could not be opened" <<<"$said" && fail "the installed game could not open $drawing: $said"
+done
 
 # ---- The installed game saves in the player's data folder ----
 # The program's folder is not the player's to write, so Save and Restore use

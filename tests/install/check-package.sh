@@ -22,9 +22,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version"
 [ "$(field Section)" = games ] || fail "Section"
 depends=$(field Depends)
-# From dpkg-shlibdeps (the libraries the program links), and named in the rules:
-# the image plugins and the libraries the program opens when first needed.
-for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libcanberra0 libwmf-0.2-7 libemf2svg1 libc6 qt6-image-formats-plugins; do
+# From dpkg-shlibdeps (the libraries the programs link: the game's, and the
+# metafile converter's), and named in the rules: the image plugins and the
+# library the program opens when first needed.
+for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libcanberra0 libwmf-0.2-7 libemf2svg1 libseccomp2 libc6 qt6-image-formats-plugins; do
   grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 grep -q "sound-theme-freedesktop" <<<"$(field Recommends)" || fail "Recommends lacks the sound theme"
@@ -42,5 +43,9 @@ lintian --fail-on error,warning --display-info "$deb" || fail "lintian"
 dpkg-deb -x "$deb" "$work/root"
 QT_QPA_PLATFORM=offscreen "$work/root/usr/games/jigsaw" --screenshot "$work/shot.png" || fail "the packaged game did not start"
 [ -s "$work/shot.png" ] || fail "the packaged game wrote no screenshot"
+# ... and opens a drawing through its converter in /usr/libexec/jigsaw.
+said=$(QT_QPA_PLATFORM=offscreen "$work/root/usr/games/jigsaw" "$here/../fixtures/drawings/inkscape.emf" \
+         --screenshot "$work/drawing.png" 2>&1) || fail "the packaged game did not start with a drawing"
+grep -q "could not be opened" <<<"$said" && fail "the packaged game could not open a drawing: $said"
 
 echo "package $(basename "$deb"): control, files, lintian and start-up all right"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -28,10 +29,11 @@ QProcessEnvironment NoDisplay() {
     return env;
 }
 
-Outcome Start(const QStringList& arguments, const QProcessEnvironment& env = NoDisplay()) {
+Outcome Start(const QStringList& arguments, const QProcessEnvironment& env = NoDisplay(),
+              const QString& program = QStringLiteral(JIGSAW_PROGRAM)) {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(JIGSAW_PROGRAM), arguments);
+    p.start(program, arguments);
     EXPECT_TRUE(p.waitForFinished(60000)) << arguments.join(' ').toStdString();
     return {p.exitCode(), p.exitStatus(), QString::fromLocal8Bit(p.readAllStandardOutput()),
             QString::fromLocal8Bit(p.readAllStandardError())};
@@ -128,10 +130,11 @@ protected:
 
     // Starts the program with these words and --screenshot; gives what it said and its picture.
     std::pair<Outcome, QImage> Screenshot(QStringList arguments,
-                                          const QProcessEnvironment& env = NoDisplayNoPlatform()) {
+                                          const QProcessEnvironment& env = NoDisplayNoPlatform(),
+                                          const QString& program = QStringLiteral(JIGSAW_PROGRAM)) {
         const QString shot = scratch.filePath(QStringLiteral("shot%1.png").arg(++shots));
         arguments << QStringLiteral("--screenshot") << shot;
-        const Outcome r = Start(arguments, env);
+        const Outcome r = Start(arguments, env, program);
         return {r, QImage(shot)};
     }
 
@@ -184,30 +187,65 @@ TEST_F(PictureGiven, EveryKindOfPictureIsWhatTheGameStartsWith) {
     }
 }
 
-// The libraries for Windows metafiles and for the completion sound cost every
-// start their loading; they are opened only when a metafile is opened (or the
-// sound plays). The loader lists every library it opens (LD_DEBUG=files).
-TEST_F(PictureGiven, MetafileLibrariesAreOpenedForAMetafileOnly) {
+// The libraries for Windows metafiles are never loaded by the game: its
+// converter program loads them, in a process of its own. The completion
+// sound's library costs every start its loading and is opened only when the
+// sound plays. The loader lists every library it opens (LD_DEBUG=files) on the
+// game's standard error; the converter's goes nowhere.
+TEST_F(PictureGiven, MetafileLibrariesAreNeverOpenedByTheGame) {
     QProcessEnvironment env = NoDisplayNoPlatform();
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    const QString wmf = QStringLiteral("file=libwmf-0.2.so.7"), emf = QStringLiteral("file=libemf2svg.so.1"),
-                  sound = QStringLiteral("file=libcanberra.so.0");
-    const struct {
-        const char* picture;
-        bool wmf, emf;
-    } cases[] = {{nullptr, false, false}, {"blocks.png", false, false}, {"placeable.wmf", true, false},
-                 {"drawing.emf", false, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.picture ? c.picture : "the built-in picture");
-        const auto [r, shot] = Screenshot(c.picture ? QStringList{Picture(c.picture)} : QStringList{}, env);
+    for (const char* picture : {"blocks.png", "placeable.wmf", "plain.wmf", "drawing.emf"}) {
+        SCOPED_TRACE(picture);
+        const auto [r, shot] = Screenshot({Picture(picture)}, env);
         ASSERT_EQ(r.exitCode, 0);
         ASSERT_TRUE(r.err.contains(QStringLiteral("file=libQt6Widgets.so.6"))) << "the loader lists what it opens";
-        EXPECT_EQ(r.err.contains(wmf), c.wmf);
-        EXPECT_EQ(r.err.contains(emf), c.emf);
-        EXPECT_FALSE(r.err.contains(sound));
-        // And the picture was opened from them.
+        for (const char* library : {"libwmf", "libemf2svg", "libuemf", "libcanberra"})
+            EXPECT_FALSE(r.err.contains(QStringLiteral("file=") + QString::fromLatin1(library))) << library;
+        // And the picture was opened, its left half red.
         EXPECT_FALSE(r.err.contains(QStringLiteral("could not be opened"))) << r.err.toStdString();
-        EXPECT_FALSE(shot.isNull());
+        EXPECT_TRUE(HasRed(shot));
+    }
+}
+
+// A converter that goes wrong in any way costs the drawing, never the game: a
+// copy of the program with such a converter where it looks for its own (beside
+// it, as in a build) says the picture could not be opened, exactly as for a
+// file that is no picture, and starts with the squirrel. A converter that
+// behaves shows that the one put there is the one the game runs.
+TEST_F(PictureGiven, AConverterThatGoesWrongCostsThePictureOnly) {
+    const auto [plain, squirrel] = Screenshot({});
+    ASSERT_EQ(plain.exitCode, 0);
+    const QString program = scratch.filePath(QStringLiteral("jigsaw"));
+    const QString converter = scratch.filePath(QStringLiteral("jigsaw-metafile-converter"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(JIGSAW_PROGRAM), program));
+    const std::pair<const char*, bool> ways[] = {{"drawing", true}, {"abort", false},  {"hang", false},
+                                                 {"flood", false},  {"garbage", false}, {"silent", false}};
+    for (const auto& [way, shown] : ways) {
+        SCOPED_TRACE(way);
+        QFile::remove(converter);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MISBEHAVING_CONVERTERS "/converter_") + QString::fromLatin1(way),
+                                converter));
+        QElapsedTimer clock;
+        clock.start();
+        const auto [r, shot] = Screenshot({Picture("drawing.emf")}, NoDisplayNoPlatform(), program);
+        EXPECT_EQ(r.status, QProcess::NormalExit);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        // A hang is killed after ten seconds.
+        EXPECT_LT(clock.elapsed(), 25000);
+        ASSERT_FALSE(shot.isNull());
+        if (shown) {
+            EXPECT_FALSE(r.err.contains(QStringLiteral("could not be opened"))) << r.err.toStdString();
+            EXPECT_EQ(shot.height(), squirrel.height() - 274 + 20);
+            EXPECT_TRUE(HasRed(shot));
+        } else {
+            EXPECT_TRUE(r.err.contains(
+                QStringLiteral("jigsaw: Sorry, the picture \"drawing.emf\" could not be opened.\n")))
+                << r.err.toStdString();
+            // Nothing of what the converter wrote on its standard error.
+            EXPECT_FALSE(r.err.contains(QStringLiteral("EMF WARNING"))) << r.err.toStdString();
+            EXPECT_EQ(shot.size(), squirrel.size());
+        }
     }
 }
 
