@@ -24,7 +24,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 # From dpkg-shlibdeps (the libraries the program links), and named in the rules:
 # the image plugins and the libraries the program opens when first needed.
-for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libcanberra0 libwmf-0.2-7 libemf2svg1 libc6 qt6-image-formats-plugins; do
+for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libcanberra0 libheif1 libwmf-0.2-7 libemf2svg1 libc6 qt6-image-formats-plugins; do
   grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 grep -q "sound-theme-freedesktop" <<<"$(field Recommends)" || fail "Recommends lacks the sound theme"

@@ -183,26 +183,32 @@ TEST_F(PictureGiven, EveryKindOfPictureIsWhatTheGameStartsWith) {
     }
 }
 
-// The libraries for Windows metafiles and for the completion sound cost every
-// start their loading; they are opened only when a metafile is opened (or the
-// sound plays). The loader lists every library it opens (LD_DEBUG=files).
+// The libraries for Windows metafiles, for phone photographs and for the
+// completion sound cost every start their loading; they are opened only when
+// such a picture is opened (or the sound plays). The loader lists every library
+// it opens (LD_DEBUG=files).
 TEST_F(PictureGiven, MetafileLibrariesAreOpenedForAMetafileOnly) {
     QProcessEnvironment env = NoDisplayNoPlatform();
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
     const QString wmf = QStringLiteral("file=libwmf-0.2.so.7"), emf = QStringLiteral("file=libemf2svg.so.1"),
-                  sound = QStringLiteral("file=libcanberra.so.0");
+                  heif = QStringLiteral("file=libheif.so.1"), sound = QStringLiteral("file=libcanberra.so.0");
+    const QString photo = QStringLiteral(JIGSAW_PHOTOS_DIR "/photo.heic");
     const struct {
-        const char* picture;
-        bool wmf, emf;
-    } cases[] = {{nullptr, false, false}, {"blocks.png", false, false}, {"placeable.wmf", true, false},
-                 {"drawing.emf", false, true}};
+        QString picture;
+        bool wmf, emf, heif;
+    } cases[] = {{QString(), false, false, false},
+                 {Picture("blocks.png"), false, false, false},
+                 {Picture("placeable.wmf"), true, false, false},
+                 {Picture("drawing.emf"), false, true, false},
+                 {photo, false, false, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.picture ? c.picture : "the built-in picture");
-        const auto [r, shot] = Screenshot(c.picture ? QStringList{Picture(c.picture)} : QStringList{}, env);
+        SCOPED_TRACE(c.picture.isEmpty() ? "the built-in picture" : c.picture.toStdString());
+        const auto [r, shot] = Screenshot(c.picture.isEmpty() ? QStringList{} : QStringList{c.picture}, env);
         ASSERT_EQ(r.exitCode, 0);
         ASSERT_TRUE(r.err.contains(QStringLiteral("file=libQt6Widgets.so.6"))) << "the loader lists what it opens";
         EXPECT_EQ(r.err.contains(wmf), c.wmf);
         EXPECT_EQ(r.err.contains(emf), c.emf);
+        EXPECT_EQ(r.err.contains(heif), c.heif);
         EXPECT_FALSE(r.err.contains(sound));
         // And the picture was opened from them.
         EXPECT_FALSE(r.err.contains(QStringLiteral("could not be opened"))) << r.err.toStdString();
