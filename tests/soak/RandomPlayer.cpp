@@ -781,10 +781,11 @@ Event RandomPlayer::PressKey() {
     if (answers && !firstQuestion && stroke.key == Qt::Key_N) {
         // No to the second question: the open dialog comes up.
         expectingModal_ = true;
+        driver::MessagesAnswered messages;
         const LoadAnswer answer = AnswerLoadDialog();
         driver::Key(w_, stroke.key, stroke.keys);
         expectingModal_ = false;
-        Check(answer);
+        Check(answer, messages.texts);
         return {"", "key N at the second question, " + answer.description};
     }
     driver::Key(w_, stroke.key, stroke.keys);
