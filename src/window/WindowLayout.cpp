@@ -1,9 +1,12 @@
 #include "window/WindowLayout.h"
 
+#include <cmath>
+
 #include "files/SourcePicture.h"
 #include "platform/Desktop.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
+#include "platform/Twips.h"
 #include "window/BoardView.h"
 #include "window/StatusLine.h"
 #include "window/rules/Layout.h"
@@ -60,8 +63,12 @@ void WindowLayout::KeepOnScreen() {
     const QSizeF room = desktop_.AvailableArea();
     const QPointF origin = desktop_.AvailableOrigin();
     const WindowPlace now{window_.Left(), window_.Top()};
+    // The window as it lies, on whole pixels, so that it ends inside to the pixel.
+    auto onPixels = [](game::Single twips) {
+        return static_cast<game::Single>(std::round(twips / platform::TwipsPerPixel) * platform::TwipsPerPixel);
+    };
     const WindowPlace inside =
-        PlaceInside(now, window_.Width(), window_.Height(), static_cast<game::Single>(origin.x()),
+        PlaceInside(now, onPixels(window_.Width()), onPixels(window_.Height()), static_cast<game::Single>(origin.x()),
                     static_cast<game::Single>(origin.y()), static_cast<game::Single>(room.width()),
                     static_cast<game::Single>(room.height()));
     if (inside.left != now.left || inside.top != now.top) window_.Move(inside.left, inside.top);
