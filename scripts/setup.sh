@@ -11,7 +11,7 @@ want="${1:-build}"
 build_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl-dev
-  libwmf-dev libemf2svg-dev libseccomp-dev
+  libwmf-dev libemf2svg-dev libseccomp-dev libheif-dev
   libcanberra-dev sound-theme-freedesktop
   libgtest-dev libbenchmark-dev
   libxcb1-dev

@@ -3,46 +3,56 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSet>
 #include <utility>
 
 #include "files/PictureFile.h"
 #include "files/SourcePicture.h"
 #include "files/rules/PictureName.h"
 #include "game/Game.h"
+#include "game/Texts.h"
+#include "platform/MessageBox.h"
 
 namespace files {
 namespace {
 
-const QString FirstEntry = QStringLiteral("Picture Files (*.jpg, *gif, and ") +
-                           QStringLiteral("others)|*.jpg;*.jpeg;*.gif;*.bmp;*.cur;*.emf;*.ico;") +
-                           QStringLiteral("*.rle;*.wmf");
+const QString Description = QStringLiteral("Picture Files (*.jpg, *gif, and ") + QStringLiteral("others)");
+// The kinds of old, which the game reads itself or through Qt's own readers.
+const QString OldPatterns = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.cur;*.emf;*.ico;") + QStringLiteral("*.rle;*.wmf");
+// Phone photographs, which the game decodes with libheif.
+const QString PhonePhotoPatterns = QStringLiteral("*.heic;*.heif;*.avif");
 
-// Every other kind the installed image readers decode, e.g. PNG, WebP and TIFF.
-QString MoreKindsEntry() {
-    static const QSet<QString> inFirstEntry{QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                            QStringLiteral("gif"), QStringLiteral("bmp"),
-                                            QStringLiteral("cur"), QStringLiteral("ico")};
+// The other kinds the game reads through an installed image reader, each
+// offered only where that reader is installed. Only readers that recognise
+// their files by content are listed: the game decides a file's kind by what it
+// holds, not by its name (so TGA, which has no mark of its own, is left out).
+struct ReaderKind {
+    const char* reader;
+    const char* patterns;
+};
+constexpr ReaderKind ReaderKinds[] = {
+    {"png", "*.png"}, {"webp", "*.webp"}, {"tiff", "*.tif;*.tiff"}, {"svg", "*.svg"}, {"svgz", "*.svgz"},
+    {"icns", "*.icns"}, {"pbm", "*.pbm"}, {"pgm", "*.pgm"}, {"ppm", "*.ppm"}, {"xbm", "*.xbm"},
+    {"xpm", "*.xpm"}, {"wbmp", "*.wbmp"},
+};
+
+QStringList InstalledReaderPatterns() {
+    const QList<QByteArray> installed = QImageReader::supportedImageFormats();
     QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
-        const QString suffix = QString::fromLatin1(format).toLower();
-        if (!inFirstEntry.contains(suffix)) patterns << QStringLiteral("*.") + suffix;
-    }
-    patterns.removeDuplicates();
-    if (patterns.isEmpty()) return {};
-    return QStringLiteral("More Picture Files (*.png, *.webp, *.tif, and others)|") +
-           patterns.join(QLatin1Char(';'));
+    for (const ReaderKind& kind : ReaderKinds)
+        if (installed.contains(QByteArray(kind.reader))) patterns << QString::fromLatin1(kind.patterns);
+    return patterns;
 }
 
 }  // namespace
 
 LoadPictureCommand::LoadPictureCommand(QWidget* dialogOwner, game::Game& game,
                                        SourcePicture& picture)
-    : dialog_(dialogOwner), game_(game), picture_(picture) {}
+    : dialog_(dialogOwner), owner_(dialogOwner), game_(game), picture_(picture) {}
 
 QString LoadPictureCommand::PictureFilter() {
-    const QString more = MoreKindsEntry();
-    return more.isEmpty() ? FirstEntry : FirstEntry + QLatin1Char('|') + more;
+    return Description + QLatin1Char('|') +
+           (QStringList{OldPatterns} + InstalledReaderPatterns() + QStringList{PhonePhotoPatterns})
+               .join(QLatin1Char(';'));
 }
 
 void LoadPictureCommand::Run() {
@@ -51,7 +61,15 @@ void LoadPictureCommand::Run() {
     dialog_.Filter = PictureFilter();
     dialog_.FilterIndex = 1;
     if (!dialog_.ShowOpen()) return;  // cancelled: nothing changes
-    UsePictureFile(dialog_.FileName);
+    // A file that is no picture the game reads would otherwise leave the
+    // player wondering whether anything happened.
+    if (!UsePictureFile(dialog_.FileName)) TellNotOpened(dialog_.FileName);
+}
+
+void LoadPictureCommand::TellNotOpened(const QString& fileName) const {
+    const std::string name = QFileInfo(fileName).fileName().toStdString();
+    platform::MsgBox(owner_, QString::fromStdString(game::PictureNotOpenedText(name)),
+                     QString::fromStdString(game::ProgramTitle));
 }
 
 bool LoadPictureCommand::UsePictureFile(const QString& fileName) {

@@ -16,8 +16,9 @@ class SourcePicture;
 
 // The Load Picture command: the player chooses a picture file, which becomes the
 // source picture (drawn over white, so that transparent parts show white), and a
-// new puzzle is dealt from it with the same number of pieces. Cancel, or a file
-// that cannot be read or decoded, changes nothing and shows nothing.
+// new puzzle is dealt from it with the same number of pieces. Cancel changes
+// nothing; a file that cannot be read or decoded changes nothing either, and a
+// message box says that the picture could not be opened.
 class LoadPictureCommand {
 public:
     // The open dialog comes up over `dialogOwner`.
@@ -37,13 +38,18 @@ public:
     // the file a pasted picture is kept in).
     void RememberFile(const QString& fileName);
 
-    // The dialog's entries: the picture kinds of old first, then what else the
-    // image readers know.
+    // Tells the player that the picture in this file (a full path, or just a
+    // name) could not be opened, in a message box over the dialog's owner.
+    void TellNotOpened(const QString& fileName) const;
+
+    // The dialog's one entry: every kind of picture the game reads, the kinds
+    // of old first.
     static QString PictureFilter();
 
 private:
     // Kept for the life of the window, so that it remembers the last file chosen.
     platform::CommonDialog dialog_;
+    QWidget* owner_;
     game::Game& game_;
     SourcePicture& picture_;
 };

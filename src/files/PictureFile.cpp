@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "files/HeifPicture.h"
 #include "files/Metafile.h"
 #include "files/rules/PictureCompleteness.h"
 #include "files/rules/PictureKind.h"
@@ -103,6 +104,11 @@ std::optional<QImage> DecodePicture(QIODevice& device) {
     // A picture cut short or damaged so that its data runs out early is no
     // picture, even where a decoder would fill in the rest.
     if (!PictureDataComplete(bytes)) return std::nullopt;
+    if (kind == PictureKind::Heif) {
+        std::optional<QImage> image = DecodeHeif(whole.data());
+        if (!image || !Acceptable(*image)) return std::nullopt;
+        return image;
+    }
     if (IsMetafile(kind)) {
         std::optional<QImage> image = RenderMetafile(kind, whole.data());
         if (!image || !Acceptable(*image)) return std::nullopt;

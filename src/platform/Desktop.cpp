@@ -23,6 +23,17 @@ QSizeF QtDesktop::AvailableArea() const {
     return {PixelsToTwips(pixels.width()), PixelsToTwips(pixels.height())};
 }
 
+QPointF QtDesktop::AvailableOrigin() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QPoint pixels = screen->availableGeometry().topLeft();
+    return {PixelsToTwips(pixels.x()), PixelsToTwips(pixels.y())};
+}
+
+bool QtDesktop::PlacesWindows() const {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QString QtDesktop::ProgramFolder() const { return QCoreApplication::applicationDirPath(); }
 
 namespace {

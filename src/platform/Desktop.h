@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <chrono>
 
 namespace platform {
 
@@ -18,6 +20,15 @@ public:
     // desktop's panels and docks. A desktop that cannot tell gives the whole
     // screen.
     virtual QSizeF AvailableArea() const { return ScreenSize(); }
+    // Where that part begins on the screen (twips): below or beside a panel
+    // along the top or left edge.
+    virtual QPointF AvailableOrigin() const { return {}; }
+    // Whether the program may place its window itself. Wayland's compositors
+    // place windows as they see fit and ignore a program's wish.
+    virtual bool PlacesWindows() const { return true; }
+    // How long a print may wait for the printer to answer before the game
+    // gives it up and says so.
+    virtual std::chrono::milliseconds PrinterPatience() const { return std::chrono::seconds(30); }
     // The folder the program lives in.
     virtual QString ProgramFolder() const = 0;
     // The player's own folder for the game's files (it may not exist yet);
@@ -45,6 +56,8 @@ class QtDesktop final : public Desktop {
 public:
     QSizeF ScreenSize() const override;
     QSizeF AvailableArea() const override;
+    QPointF AvailableOrigin() const override;
+    bool PlacesWindows() const override;
     QString ProgramFolder() const override;
     QString DataFolder() const override;
     QString SettingsFile() const override;

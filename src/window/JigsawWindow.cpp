@@ -33,7 +33,7 @@ JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& rando
     layout_ = std::make_unique<WindowLayout>(*this, *board_, *status_, picture_, desktop_);
     loadPicture_ = std::make_unique<files::LoadPictureCommand>(this, game_, picture_);
     savedGame_ = std::make_unique<files::SavedGameCommands>(this, game_, picture_, desktop_);
-    print_ = std::make_unique<files::PrintCommand>(this, picture_, game_);
+    print_ = std::make_unique<files::PrintCommand>(this, picture_, game_, desktop_.PrinterPatience());
     bringIn_ = std::make_unique<files::BringInPictureCommand>(game_, *loadPicture_, desktop_);
     clipboard_ = std::make_unique<ClipboardPicture>(menus_->pastePicture);
     drop_ = std::make_unique<PictureDrop>(this, game_,
@@ -67,6 +67,8 @@ void JigsawWindow::ConnectMenus() {
     connect(m.save, &MenuItem::Click, this, [this] { savedGame_->Save(); });
     connect(m.restore, &MenuItem::Click, this, [this] { savedGame_->Restore(); });
     connect(m.print, &MenuItem::Click, this, [this] { print_->Run(); });
+    // Greyed while a print waits for the printer: one print at a time.
+    print_->OnWaitingChanged([this](bool waiting) { menus_->print->SetEnabled(!waiting); });
     connect(m.exit, &MenuItem::Click, this, [this] { Exit(); });
 
     for (MenuItem* item : {m.normalScale, m.fitScreen})

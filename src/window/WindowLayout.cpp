@@ -1,9 +1,12 @@
 #include "window/WindowLayout.h"
 
+#include <cmath>
+
 #include "files/SourcePicture.h"
 #include "platform/Desktop.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
+#include "platform/Twips.h"
 #include "window/BoardView.h"
 #include "window/StatusLine.h"
 #include "window/rules/Layout.h"
@@ -15,14 +18,14 @@ WindowLayout::WindowLayout(platform::Form& window, BoardView& board, StatusLine&
     : window_(window), board_(board), status_(status), picture_(picture), desktop_(desktop) {}
 
 LayoutInput WindowLayout::Input(int piecesPerSide) const {
-    const QSizeF screen = desktop_.ScreenSize();
+    const QSizeF room = desktop_.AvailableArea();
     LayoutInput in;
     // The picture is measured with the frame a box would put round it.
     in.pictureWidth = picture_.Width() + platform::PictureBox::BorderTwips;
     in.pictureHeight = picture_.Height() + platform::PictureBox::BorderTwips;
     in.normalScale = normalScale_;
-    in.screenWidth = static_cast<game::Single>(screen.width());
-    in.screenHeight = static_cast<game::Single>(screen.height());
+    in.availableWidth = static_cast<game::Single>(room.width());
+    in.availableHeight = static_cast<game::Single>(room.height());
     in.boxBorder = platform::PictureBox::BorderTwips;
     in.piecesPerSide = piecesPerSide;
     in.menuBarWidth = window_.MenuBarWidth();
@@ -52,6 +55,23 @@ void WindowLayout::LayOutNewPicture(int piecesPerSide) {
         }
     }
     LayOut(piecesPerSide);
+    if (normalScale_) KeepOnScreen();
+}
+
+void WindowLayout::KeepOnScreen() {
+    if (window_.Minimized() || !desktop_.PlacesWindows()) return;
+    const QSizeF room = desktop_.AvailableArea();
+    const QPointF origin = desktop_.AvailableOrigin();
+    const WindowPlace now{window_.Left(), window_.Top()};
+    // The window as it lies, on whole pixels, so that it ends inside to the pixel.
+    auto onPixels = [](game::Single twips) {
+        return static_cast<game::Single>(std::round(twips / platform::TwipsPerPixel) * platform::TwipsPerPixel);
+    };
+    const WindowPlace inside =
+        PlaceInside(now, onPixels(window_.Width()), onPixels(window_.Height()), static_cast<game::Single>(origin.x()),
+                    static_cast<game::Single>(origin.y()), static_cast<game::Single>(room.width()),
+                    static_cast<game::Single>(room.height()));
+    if (inside.left != now.left || inside.top != now.top) window_.Move(inside.left, inside.top);
 }
 
 void WindowLayout::SwitchScale(int piecesPerSide) {
@@ -63,7 +83,8 @@ void WindowLayout::SwitchScale(int piecesPerSide) {
     if (normalScale_)
         window_.Move(savedLeft_, savedTop_);
     else
-        window_.Move(0, 0);
+        window_.Move(static_cast<game::Single>(desktop_.AvailableOrigin().x()),
+                     static_cast<game::Single>(desktop_.AvailableOrigin().y()));
     LayOut(piecesPerSide);
 }
 

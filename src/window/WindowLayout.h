@@ -17,8 +17,9 @@ class StatusLine;
 struct LayoutInput;
 
 // Sizes the window and the board for the picture in play, at one of two
-// scales: Normal shows the picture at its own size; Fit Screen makes the window
-// as big as the screen allows and puts it in the screen's top-left corner.
+// scales: Normal shows the picture at its own size; Fit Screen shows it as big
+// as the part of the screen free for windows allows, in its own proportions,
+// and puts the window in that part's top-left corner.
 class WindowLayout {
 public:
     WindowLayout(platform::Form& window, BoardView& board, StatusLine& status,
@@ -38,7 +39,9 @@ public:
     // The same for a picture just put in play (loaded, restored, or given on
     // the command line). At Normal scale a window that would not fit in the
     // part of the screen a window may take switches to Fit Screen instead,
-    // just as if the player had chosen it.
+    // just as if the player had chosen it. A window that fits but now reaches
+    // past the edge of that part of the screen is moved back inside it, the
+    // least distance; one that lies inside stays where it is.
     void LayOutNewPicture(int piecesPerSide);
 
     // Either item of the Scale menu switches to the other scale: leaving Normal
@@ -48,6 +51,10 @@ public:
 private:
     // What the layout arithmetic needs to know now.
     LayoutInput Input(int piecesPerSide) const;
+    // Moves the window the least distance that brings it whole inside the part
+    // of the screen a window may take, where the desktop lets programs place
+    // their windows.
+    void KeepOnScreen();
 
     platform::Form& window_;
     BoardView& board_;

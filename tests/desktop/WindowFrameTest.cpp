@@ -92,7 +92,9 @@ TEST(WindowFrame, FitScreenThenNormalKeepsTheLaidOutOuterSize) {
     driver::Choose(w->Menu().fitScreen);
     const OuterGeometry fit = Settled(*w);
     ExpectLaidOut(*w, fit, "Fit Screen");
-    EXPECT_EQ(fit.rect, QRect(0, 0, 817, 730));  // 12252.7 x 10944 twips, in the corner
+    // The 400 x 274 picture at 960 x 657 pixels, in its own proportions, and
+    // the window (14860 x 11515 twips) as large as the screen allows, in the corner.
+    EXPECT_EQ(fit.rect, QRect(0, 0, 991, 768));
 
     driver::Choose(w->Menu().normalScale);
     const OuterGeometry normal = Settled(*w);
@@ -118,4 +120,31 @@ TEST(WindowFrame, NarrowPicturesKeepEveryMenuTitleOnTheBar) {
         EXPECT_EQ(driver::HiddenMenuTitles(*w->menuBar()).join(", ").toStdString(), "") << what;
         EXPECT_GE(w->Width(), w->MenuBarWidth()) << what;
     }
+}
+
+// A picture that fits on the screen but is larger than the one before: the
+// window, which stays where it was, would reach past the screen's edges, so it
+// is moved back inside, no further than needed. One that lies inside stays.
+TEST(WindowFrame, ALargerPictureKeepsTheWindowOnTheScreen) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto w = StartGame();
+    const OuterGeometry start = Settled(*w);
+    ASSERT_EQ(start.rect.topLeft(), QPoint((1024 - 431) / 2, (768 - 385) / 2));
+
+    // 900 x 600: a window of 931 x 711 pixels (13960 x 10660 twips), which
+    // would reach from 296, 191 to 1227, 902.
+    driver::PickInDialog(WritePlainPicture(dir, 900, 600));
+    driver::Choose(w->Menu().loadPicture);
+    ASSERT_TRUE(w->Layout().NormalScale());
+    const OuterGeometry larger = Settled(*w);
+    ExpectLaidOut(*w, larger, "900 x 600");
+    EXPECT_EQ(larger.rect, QRect(1024 - 931, 768 - 711, 931, 711));
+
+    // A smaller picture: the window lies inside and stays where it is.
+    driver::PickInDialog(WritePlainPicture(dir, 300, 200));
+    driver::Choose(w->Menu().loadPicture);
+    const OuterGeometry smaller = Settled(*w);
+    ExpectLaidOut(*w, smaller, "300 x 200");
+    EXPECT_EQ(smaller.rect.topLeft(), larger.rect.topLeft());
 }

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the picture reader: every kind it knows (bitmaps with
 // and without run-length coding, GIF, JPEG, icons and cursors, WMF and EMF
-// drawings, and what else the image readers take). Whatever the bytes, it must
+// drawings, HEIC and AVIF photographs, and what else the image readers take). Whatever the bytes, it must
 // give a picture within the size limits or nothing, and never crash or hang.
 // Metafiles are converted here in-process as well (the game runs the converter
 // in a process of its own, which a fuzzer would not look into), and the

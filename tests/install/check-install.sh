@@ -32,6 +32,12 @@ entry=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 desktop-file-validate "$entry" || fail "desktop-file-validate"
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry's icon is not $id"
+# "Open with" offers the game for phone photographs, and for no kind it cannot read.
+mimetypes=$(sed -n 's/^MimeType=//p' "$entry")
+for m in image/jpeg image/png image/heic image/heif image/avif; do
+  grep -q "\(^\|;\)$m;" <<<"$mimetypes" || fail "the desktop entry's MimeType lacks $m"
+done
+! grep -q "image/x-tga" <<<"$mimetypes" || fail "the desktop entry offers TGA, which the game cannot read"
 appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
 grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable"

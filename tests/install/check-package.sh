@@ -24,8 +24,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 # From dpkg-shlibdeps (the libraries the programs link: the game's, and the
 # metafile converter's), and named in the rules: the image plugins and the
-# library the program opens when first needed.
-for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libcanberra0 libwmf-0.2-7 libemf2svg1 libseccomp2 libc6 qt6-image-formats-plugins; do
+# libraries the program opens when first needed.
+for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libcanberra0 libheif1 libwmf-0.2-7 libemf2svg1 libseccomp2 libc6 qt6-image-formats-plugins; do
   grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 grep -q "sound-theme-freedesktop" <<<"$(field Recommends)" || fail "Recommends lacks the sound theme"

@@ -5,17 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "files/PrintCommand.h"
 #include "files/rules/PrintLayout.h"
 #include "support/Driver.h"
 #include "support/KnownBoard.h"
@@ -180,6 +187,12 @@ void NoMessageExpected() {
     });
 }
 
+// Printing runs beside the window: the test plays on (processes events) until
+// the print has had its answer and the game has taken it.
+void WaitUntilPrinted(const window::JigsawWindow& w) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Printing().Waiting(); }, 60000)) << "the print never ended";
+}
+
 }  // namespace
 
 TEST(ThroughPrintServer, WidePictureTurnsThePageAndStaysTurnedForTheNextPrint) {
@@ -195,6 +208,7 @@ TEST(ThroughPrintServer, WidePictureTurnsThePageAndStaysTurnedForTheNextPrint) {
     QStringList jobs = Jobs();
     NoMessageExpected();
     driver::Choose(w->Menu().print);
+    WaitUntilPrinted(*w);
     PrintedPage printed = Inspect(WaitForNewJob(jobs), scratch);
     EXPECT_EQ(printed.pages, 1);
     QImage page = LaidOutPage(printed.image);
@@ -208,6 +222,7 @@ TEST(ThroughPrintServer, WidePictureTurnsThePageAndStaysTurnedForTheNextPrint) {
     jobs = Jobs();
     NoMessageExpected();
     driver::Choose(w->Menu().print);
+    WaitUntilPrinted(*w);
     printed = Inspect(WaitForNewJob(jobs), scratch);
     EXPECT_EQ(printed.pages, 1);
     page = LaidOutPage(printed.image);
@@ -228,6 +243,7 @@ TEST(ThroughPrintServer, TallPicturePrintsUprightAndWholeWhileTheBoardIsScramble
     const QStringList jobs = Jobs();
     NoMessageExpected();
     driver::Choose(w->Menu().print);
+    WaitUntilPrinted(*w);
     const PrintedPage printed = Inspect(WaitForNewJob(jobs), scratch);
     EXPECT_EQ(printed.pages, 1);
     EXPECT_LT(printed.image.width(), printed.image.height()) << "a tall picture prints upright";
@@ -269,6 +285,7 @@ TEST(ThroughPrintServer, PastedPictureIsSavedRestoredAndPrinted) {
     const QStringList jobs = Jobs();
     NoMessageExpected();
     driver::Choose(w->Menu().print);
+    WaitUntilPrinted(*w);
     const PrintedPage printed = Inspect(WaitForNewJob(jobs), scratch);
     EXPECT_EQ(printed.pages, 1);
     const QImage page = LaidOutPage(printed.image);
@@ -288,6 +305,7 @@ TEST(StoppedPrinter, PlayerIsToldAndNothingIsPrinted) {
         driver::PressOk(modal);
     });
     driver::Choose(w->Menu().print);
+    WaitUntilPrinted(*w);
     EXPECT_TRUE(text.contains("The picture could not be printed.")) << text.toStdString();
     EXPECT_TRUE(text.contains("JigsawStopped") && text.contains("stopped")) << text.toStdString();
     QThread::msleep(500);
@@ -307,8 +325,70 @@ TEST(NoPrinter, PlayerIsToldWhyAndTheGameGoesOn) {
             driver::PressOk(modal);
         });
         driver::Choose(w->Menu().print);
+        WaitUntilPrinted(*w);
         EXPECT_EQ(text, "The picture could not be printed.\n\nThere is no default printer. Choose one "
                         "in the system's printer settings, then print again.");
     }
     EXPECT_TRUE(View(*w) == before);
+}
+
+// Run with CUPS_SERVER naming a print server of the test's own: a socket on
+// this computer that takes every connection and never answers, as a print
+// server that has hung does.
+TEST(SilentPrintServer, ThePlayerPlaysOnAndIsToldThePrinterIsNotAnswering) {
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 16), 0);  // the system takes the connections; nobody reads them
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(ntohs(address.sin_port)));
+    driver::Desktop().printerPatience = std::chrono::seconds(3);
+
+    auto w = driver::OpenGame();
+    QElapsedTimer clock;
+    clock.start();
+    driver::Choose(w->Menu().print);
+    EXPECT_LT(clock.elapsed(), 1000) << "the window waited for the printer";
+    EXPECT_TRUE(w->Printing().Waiting());
+    EXPECT_FALSE(w->Menu().print->Enabled()) << "a second print could start";
+
+    // The player plays on meanwhile: a piece dragged onto another cell.
+    driver::SetBoard(*w, {2, 1, 3, 4, 5, 6, 7, 9, 8});
+    driver::Press(*w, w->Board(), driver::CellCentre(*w, 1));
+    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 2));
+    driver::Release(*w, w->Board(), driver::CellCentre(*w, 2));
+    EXPECT_EQ(driver::Pieces(*w), (std::vector<game::Integer>{1, 2, 3, 4, 5, 6, 7, 9, 8}));
+    EXPECT_TRUE(w->Printing().Waiting());
+
+    // After the printer's patience, the player is told and may print again.
+    QString text;
+    driver::WhenModalAppears([&](QWidget* modal) {
+        text = driver::MessageText(modal);
+        EXPECT_EQ(modal->windowTitle(), "Jigsaw");
+        driver::PressOk(modal);
+    });
+    WaitUntilPrinted(*w);
+    EXPECT_GE(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_EQ(text, "The printer is not answering, so the picture was not printed.\n\nCheck that the printer is "
+                    "switched on and connected, then print again.");
+    EXPECT_TRUE(w->Menu().print->Enabled());
+
+    // The server goes away: the print given up on ends without a word.
+    ::close(silent);
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 1500) {
+        QTest::qWait(50);
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a message came up: " << driver::MessageText(modal).toStdString();
+            driver::PressOk(modal);
+        }
+    }
+    EXPECT_FALSE(w->Printing().Waiting());
+    qunsetenv("CUPS_SERVER");
 }

@@ -188,23 +188,35 @@ TEST_F(PictureGiven, EveryKindOfPictureIsWhatTheGameStartsWith) {
 }
 
 // The libraries for Windows metafiles are never loaded by the game: its
-// converter program loads them, in a process of its own. The completion
-// sound's library costs every start its loading and is opened only when the
-// sound plays. The loader lists every library it opens (LD_DEBUG=files) on the
+// converter program loads them, in a process of its own. The libraries for
+// phone photographs and for the completion sound cost every start their
+// loading; they are opened only when such a picture is opened (or the sound
+// plays). The loader lists every library it opens (LD_DEBUG=files) on the
 // game's standard error; the converter's goes nowhere.
 TEST_F(PictureGiven, MetafileLibrariesAreNeverOpenedByTheGame) {
     QProcessEnvironment env = NoDisplayNoPlatform();
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    for (const char* picture : {"blocks.png", "placeable.wmf", "plain.wmf", "drawing.emf"}) {
-        SCOPED_TRACE(picture);
-        const auto [r, shot] = Screenshot({Picture(picture)}, env);
+    const QString heif = QStringLiteral("file=libheif.so.1");
+    const QString photo = QStringLiteral(JIGSAW_PHOTOS_DIR "/photo.heic");
+    const std::pair<QString, bool> cases[] = {{Picture("blocks.png"), false},
+                                              {Picture("placeable.wmf"), false},
+                                              {Picture("plain.wmf"), false},
+                                              {Picture("drawing.emf"), false},
+                                              {photo, true}};
+    for (const auto& [picture, opensHeif] : cases) {
+        SCOPED_TRACE(picture.toStdString());
+        const auto [r, shot] = Screenshot({picture}, env);
         ASSERT_EQ(r.exitCode, 0);
         ASSERT_TRUE(r.err.contains(QStringLiteral("file=libQt6Widgets.so.6"))) << "the loader lists what it opens";
         for (const char* library : {"libwmf", "libemf2svg", "libuemf", "libcanberra"})
             EXPECT_FALSE(r.err.contains(QStringLiteral("file=") + QString::fromLatin1(library))) << library;
-        // And the picture was opened, its left half red.
+        EXPECT_EQ(r.err.contains(heif), opensHeif);
+        // And the picture was opened (the drawings' left halves are red).
         EXPECT_FALSE(r.err.contains(QStringLiteral("could not be opened"))) << r.err.toStdString();
-        EXPECT_TRUE(HasRed(shot));
+        if (opensHeif)
+            EXPECT_FALSE(shot.isNull());
+        else
+            EXPECT_TRUE(HasRed(shot));
     }
 }
 

@@ -10,10 +10,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "files/PrintCommand.h"
 #include "fixtures/PictureFixtures.h"
 #include "support/Driver.h"
 
@@ -431,12 +433,20 @@ void RandomPlayer::ChooseExpectingMessage(platform::MenuItem* item, const QStrin
         driver::PressOk(modal);
     });
     driver::Choose(item);
+    if (item == w_.Menu().print) WaitUntilPrinted();
     expectingModal_ = false;
     if (!*came)
         problems_.push_back("no message came up; expected \"" + expected.toStdString() + "\"");
     else if (!text->startsWith(expected))
         problems_.push_back("the message was \"" + text->toStdString() + "\", expected \"" +
                             expected.toStdString() + "\"");
+}
+
+void RandomPlayer::WaitUntilPrinted() {
+    // The print runs beside the window; the player waits for its end here so
+    // that each event's outcome is known before the next.
+    if (!QTest::qWaitFor([this] { return !w_.Printing().Waiting(); }, 60000))
+        problems_.push_back("a print never ended");
 }
 
 RandomPlayer::Game RandomPlayer::Now() const {
@@ -550,11 +560,17 @@ RandomPlayer::LoadAnswer RandomPlayer::AnswerLoadDialog() {
     } else {
         driver::CancelDialog();
         answer.description = "cancelling the dialog";
+        answer.cancelled = true;
     }
     return answer;
 }
 
-void RandomPlayer::Check(const LoadAnswer& answer) {
+void RandomPlayer::Check(const LoadAnswer& answer, const QStringList& messages) {
+    const bool bad = answer.goodPicture.isEmpty() && !answer.cancelled;
+    const bool told = messages.size() == 1 && messages[0].startsWith(QStringLiteral("Sorry, the picture \""));
+    if (bad && !told) problems_.push_back("a bad pick did not say that the picture could not be opened");
+    if (!bad && !messages.isEmpty())
+        problems_.push_back("a message came up: \"" + messages.join(QStringLiteral("; ")).toStdString() + "\"");
     if (answer.goodPicture.isEmpty()) {
         if (w_.Game().PicturePath() != answer.pathBefore)
             problems_.push_back("a bad or cancelled pick changed the picture");
@@ -566,10 +582,11 @@ void RandomPlayer::Check(const LoadAnswer& answer) {
 
 Event RandomPlayer::LoadPicture() {
     expectingModal_ = true;
+    driver::MessagesAnswered messages;
     const LoadAnswer answer = AnswerLoadDialog();
     driver::Choose(w_.Menu().loadPicture);
     expectingModal_ = false;
-    Check(answer);
+    Check(answer, messages.texts);
     return {"", "File > Load Picture, " + answer.description};
 }
 
@@ -620,7 +637,14 @@ RandomPlayer::Outside RandomPlayer::PickOutside() {
     return o;
 }
 
-void RandomPlayer::CheckBroughtIn(const Outside& outside, const Game& before, bool mayTake) {
+void RandomPlayer::CheckBroughtIn(const Outside& outside, const Game& before, bool mayTake,
+                                  const QStringList& messages) {
+    // What the game cannot open it says so of; nothing else brings a message.
+    for (const QString& text : messages)
+        if (!text.startsWith(QStringLiteral("Sorry, the picture \"")))
+            problems_.push_back("a message came up: \"" + text.toStdString() + "\"");
+    if (!messages.isEmpty() && Now() != before)
+        problems_.push_back("a picture was taken, yet the game said it could not be opened");
     const QString path = QString::fromStdString(w_.Game().PicturePath());
     const Brings brings = mayTake ? outside.brings : Brings::Nothing;
     switch (brings) {
@@ -646,10 +670,13 @@ Event RandomPlayer::DropPicture() {
     const bool moveOnly = Chance(0.1);
     const bool carried = !w_.Game().TakesPictureFromOutside();
     const bool mayTake = !carried && !moveOnly;
+    expectingModal_ = true;
+    driver::MessagesAnswered messages;
     const driver::DropAnswer answer = driver::DropOnWindow(
         w_, *outside.data, moveOnly ? Qt::MoveAction : Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+    expectingModal_ = false;
     if (answer.dropped && answer.action != Qt::CopyAction) problems_.push_back("a drop was taken as a move");
-    CheckBroughtIn(outside, before, mayTake);
+    CheckBroughtIn(outside, before, mayTake, messages.texts);
     return {"", "drop of " + outside.description + (moveOnly ? ", as a move" : "") +
                     (carried ? ", while a piece was carried" : "")};
 }
@@ -666,9 +693,12 @@ Event RandomPlayer::PastePicture() {
         driver::PutOnClipboard(std::move(outside.data));
     }
     const bool byMenu = Chance(0.3) && w_.Menu().pastePicture->Action()->isEnabled();
+    expectingModal_ = true;
+    driver::MessagesAnswered messages;
     if (byMenu) driver::Choose(w_.Menu().pastePicture);
     else driver::PressCtrlV(w_);
-    CheckBroughtIn(outside, before, mayTake);
+    expectingModal_ = false;
+    CheckBroughtIn(outside, before, mayTake, messages.texts);
     return {"", std::string(byMenu ? "File > Paste Picture" : "Ctrl+V") + " of " + outside.description +
                     (mayTake ? "" : ", while a piece was carried")};
 }
@@ -676,7 +706,10 @@ Event RandomPlayer::PastePicture() {
 Event RandomPlayer::Print() {
     switch (printing_) {
         case Printing::LeftOut: return Move();
-        case Printing::ToPrintServer: driver::Choose(w_.Menu().print); return {"", "File > Print"};
+        case Printing::ToPrintServer:
+            driver::Choose(w_.Menu().print);
+            WaitUntilPrinted();
+            return {"", "File > Print"};
         case Printing::NoPrinter:
             ChooseExpectingMessage(w_.Menu().print, QStringLiteral("The picture could not be printed."));
             return {"", "File > Print, with no printer"};
@@ -708,10 +741,11 @@ Event RandomPlayer::ClickStatusBar() {
         return {"", first + "Yes to the second question"};
     }
     expectingModal_ = true;
+    driver::MessagesAnswered messages;
     const LoadAnswer answer = AnswerLoadDialog();
     driver::ClickPanel(w_, w_.QuestionBar(), panel);
     expectingModal_ = false;
-    Check(answer);
+    Check(answer, messages.texts);
     return {"", first + (panel == 3 ? "No" : "a click on the question") +
                     " at the second question, " + answer.description};
 }
@@ -764,10 +798,11 @@ Event RandomPlayer::PressKey() {
     if (answers && !firstQuestion && stroke.key == Qt::Key_N) {
         // No to the second question: the open dialog comes up.
         expectingModal_ = true;
+        driver::MessagesAnswered messages;
         const LoadAnswer answer = AnswerLoadDialog();
         driver::Key(w_, stroke.key, stroke.keys);
         expectingModal_ = false;
-        Check(answer);
+        Check(answer, messages.texts);
         return {"", "key N at the second question, " + answer.description};
     }
     driver::Key(w_, stroke.key, stroke.keys);

@@ -107,9 +107,13 @@ private:
         std::string description;
         QString goodPicture;  // empty when a bad one was picked or the dialog cancelled
         std::string pathBefore;
+        bool cancelled = false;
     };
     LoadAnswer AnswerLoadDialog();
-    void Check(const LoadAnswer& answer);
+    void WaitUntilPrinted();
+    // `messages`: what message boxes came up meanwhile; a bad pick must say
+    // that the picture could not be opened, anything else nothing.
+    void Check(const LoadAnswer& answer, const QStringList& messages);
     // The game as a Restore that fails must leave it.
     struct Game {
         std::string path, name;
@@ -128,7 +132,7 @@ private:
         QString file;
     };
     Outside PickOutside();
-    void CheckBroughtIn(const Outside& outside, const Game& before, bool mayTake);
+    void CheckBroughtIn(const Outside& outside, const Game& before, bool mayTake, const QStringList& messages);
     // A menu command that shows a message box with `expected` as its text.
     void ChooseExpectingMessage(platform::MenuItem* item, const QString& expected);
     void WriteSavedGame(const QByteArray& bytes);

@@ -172,6 +172,18 @@ QString ChooseAnsweringMessages(platform::MenuItem* item) {
     return seen;
 }
 
+MessagesAnswered::MessagesAnswered() : timer_(std::make_unique<QTimer>()) {
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    timer_->start(20);
+}
+
+MessagesAnswered::~MessagesAnswered() = default;
+
 QString MessageText(QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     return box ? box->text() : QString();

@@ -14,6 +14,7 @@
 #include "window/JigsawWindow.h"
 
 class QTemporaryDir;
+class QTimer;
 
 // Drives the real window the way a player does: mouse events go through the
 // window system layer to whatever widget lies under the pointer (with the
@@ -75,6 +76,21 @@ void CancelDialog();
 // anyway is answered with OK, so that the test fails instead of hanging; its
 // text is given back (empty when none came).
 QString ChooseAnsweringMessages(platform::MenuItem* item);
+
+// While it lives, every message box that comes up is answered with OK, as a
+// person would, and its text kept in `texts`; other dialogs are left alone.
+class MessagesAnswered {
+public:
+    MessagesAnswered();
+    ~MessagesAnswered();
+    MessagesAnswered(const MessagesAnswered&) = delete;
+    MessagesAnswered& operator=(const MessagesAnswered&) = delete;
+
+    QStringList texts;
+
+private:
+    std::unique_ptr<QTimer> timer_;
+};
 
 // The text and caption of a message box, and a press of its OK button.
 QString MessageText(QWidget* modal);

@@ -15,6 +15,12 @@ QSizeF TestDesktop::AvailableArea() const {
     return platform::QtDesktop().AvailableArea();
 }
 
+QPointF TestDesktop::AvailableOrigin() const {
+    if (availableOrigin) return *availableOrigin;
+    if (!screen.isEmpty()) return {};
+    return platform::QtDesktop().AvailableOrigin();
+}
+
 QString TestDesktop::ProgramFolder() const {
     if (!folder.isEmpty()) return folder;
     return platform::QtDesktop().ProgramFolder();

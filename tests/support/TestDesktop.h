@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointF>
 #include <QSizeF>
+#include <optional>
 #include <QString>
 
 #include "platform/Desktop.h"
@@ -18,6 +20,8 @@ class TestDesktop final : public platform::Desktop {
 public:
     QSizeF ScreenSize() const override;
     QSizeF AvailableArea() const override;
+    QPointF AvailableOrigin() const override;
+    std::chrono::milliseconds PrinterPatience() const override { return printerPatience; }
     QString ProgramFolder() const override;
     QString DataFolder() const override;
     QString SettingsFile() const override;
@@ -27,10 +31,12 @@ public:
 
     QSizeF screen;     // twips; empty for the real screen
     QSizeF available;  // twips; empty for all of `screen`, or the real screen's available area
+    std::optional<QPointF> availableOrigin;  // twips; unset for the real screen's, or (0, 0) with `screen`
     QString folder;      // empty for the test program's own folder
     QString dataFolder;  // empty for a scratch folder of the test program's
     QString settingsFile;  // empty for a scratch file of the test program's
     qint64 clock = 0;      // milliseconds
+    std::chrono::milliseconds printerPatience = std::chrono::seconds(30);
     int chimes = 0;
     int ends = 0;
 };

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 #include "support/Driver.h"
 #include "support/TestDesktop.h"
@@ -42,11 +44,16 @@ void ExpectFitScreen(const window::JigsawWindow& w, float savedLeft, float saved
     EXPECT_EQ(w.Layout().SavedTop(), savedTop);
     EXPECT_EQ(w.Left(), 0.0f);
     EXPECT_EQ(w.Top(), 0.0f);
-    const float pictureWidth = w.Picture().Width() + 60, pictureHeight = w.Picture().Height() + 60;
-    EXPECT_EQ(w.Layout().ScaleFactor(),
-              window::FitScreenScale(pictureWidth, pictureHeight, ScreenWidth, ScreenHeight));
-    EXPECT_NEAR(w.Board()->Width(), (pictureWidth + 400) * w.Layout().ScaleFactor() - 400, 0.5);
-    EXPECT_LE(w.Height(), 0.95f * ScreenHeight);
+    // The picture in its own proportions, to a pixel, as large as the free
+    // area allows for the whole window.
+    const double width = w.Board()->ScaleWidth() / 15, height = w.Board()->ScaleHeight() / 15;
+    const double ratio = double(w.Picture().Width()) / w.Picture().Height();
+    EXPECT_NEAR(width / height, ratio, ratio * (1 / width + 1 / height));
+    EXPECT_NEAR(w.Layout().ScaleFactor(), std::min(width * 15 / w.Picture().Width(), height * 15 / w.Picture().Height()),
+                1e-3);
+    EXPECT_LE(w.Width(), ScreenWidth);
+    EXPECT_LE(w.Height(), FreeHeight);
+    EXPECT_TRUE(ScreenWidth - w.Width() < 15 || FreeHeight - w.Height() < 15);
 }
 
 // The picture at its own size, the window back where it was.
@@ -125,15 +132,23 @@ TEST_F(BigPicture, APictureThatFitsKeepsNormal) {
         {"a photograph that fits, restored", 900, 600, true},
         {"a tiny icon, loaded", 4, 4, false},
     };
+    float left = 1500, top = 1200;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = WritePlainPicture(dir, c.width, c.height);
         if (c.restored) Restore(*w, dir, path);
         else Load(*w, path);
         ASSERT_EQ(w->Picture().Image().size(), QSize(c.width, c.height));
-        ExpectNormal(*w, 1500, 1200);
+        // A window that would reach past the free area's right or bottom edge
+        // is moved back inside it, no further.
+        // On whole pixels, as the window lies.
+        left = std::min(left, std::round((ScreenWidth - w->Width()) / 15) * 15);
+        top = std::min(top, std::round((FreeHeight - w->Height()) / 15) * 15);
+        ExpectNormal(*w, left, top);
         EXPECT_LE(w->Height(), FreeHeight);
     }
+    EXPECT_LT(left, 1500.0f);
+    EXPECT_LT(top, 1200.0f);
 }
 
 TEST_F(BigPicture, AtFitScreenABigPictureStaysAtFitScreen) {

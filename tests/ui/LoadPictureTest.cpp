@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QFileSystemModel>
+#include <QImageWriter>
+#include <QProcess>
+#include <QTest>
+#include <map>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,6 +18,7 @@
 
 #include "game/Texts.h"
 #include "files/LoadPictureCommand.h"
+#include "files/PictureFile.h"
 #include "fixtures/PictureFixtures.h"
 #include "support/TestDesktop.h"
 #include "support/KnownBoard.h"
@@ -100,8 +108,8 @@ TEST(LoadPicture, ChosenPictureIsLaidOutAndDealtWithTheSameSos) {
     window::LayoutInput in;
     in.pictureWidth = (320 + 4) * 15.0f;  // with a box's frame round it
     in.pictureHeight = (160 + 4) * 15.0f;
-    in.screenWidth = static_cast<float>(driver::Desktop().ScreenSize().width());
-    in.screenHeight = static_cast<float>(driver::Desktop().ScreenSize().height());
+    in.availableWidth = static_cast<float>(driver::Desktop().AvailableArea().width());
+    in.availableHeight = static_cast<float>(driver::Desktop().AvailableArea().height());
     in.boxBorder = platform::PictureBox::BorderTwips;
     in.piecesPerSide = 4;
     const window::LayoutResult layout = window::ComputeLayout(in);
@@ -136,6 +144,8 @@ TEST(LoadPicture, TransparentPartsOfIconsAndCursorsShowWhite) {
     }
 }
 
+// A file that cannot be opened changes nothing but says so, as `jigsaw FILE`
+// does; a cancel says nothing.
 TEST(LoadPicture, CancelOrAFileThatIsNoPictureChangesNothing) {
     QTemporaryDir dir;
     const QByteArray jpeg = fixtures::WrittenByQt("jpg", 64, 64);
@@ -147,12 +157,19 @@ TEST(LoadPicture, CancelOrAFileThatIsNoPictureChangesNothing) {
     };
     auto w = OpenGame();
     const Snapshot before(*w);
-    CancelDialog();
-    driver::Choose(w->Menu().loadPicture);
-    EXPECT_TRUE(Snapshot(*w) == before) << "cancel";
+    {
+        driver::MessagesAnswered messages;
+        CancelDialog();
+        driver::Choose(w->Menu().loadPicture);
+        EXPECT_TRUE(Snapshot(*w) == before) << "cancel";
+        EXPECT_TRUE(messages.texts.isEmpty());
+    }
     for (const auto& [what, path] : files) {
+        driver::MessagesAnswered messages;
         Load(*w, path);
         EXPECT_TRUE(Snapshot(*w) == before) << what;
+        const std::string name = QFileInfo(path).fileName().toStdString();
+        EXPECT_EQ(messages.texts, QStringList{QString::fromStdString(game::PictureNotOpenedText(name))}) << what;
     }
 }
 
@@ -218,7 +235,7 @@ TEST(LoadPicture, DialogOffersThePictureKindsAndKeepsTheLastFile) {
     });
     driver::Choose(w->Menu().loadPicture);
 
-    ASSERT_EQ(shownFilters.size(), 2);
+    ASSERT_EQ(shownFilters.size(), 1);
     EXPECT_EQ(shownFilters[0], "Picture Files (*.jpg, *gif, and others)");
     EXPECT_EQ(selectedFilter, shownFilters[0]);
     EXPECT_EQ(preselected, first);
@@ -226,16 +243,98 @@ TEST(LoadPicture, DialogOffersThePictureKindsAndKeepsTheLastFile) {
     EXPECT_TRUE(ownDialog);
 }
 
-TEST(LoadPicture, TheFirstFilterEntryListsTheOldKindsAndTheSecondTheRest) {
+// The one entry keeps its old description and lists every kind the game
+// reads: a file of each kind it names, under a name it matches, opens.
+TEST(LoadPicture, TheFilterOffersOnlyWhatTheGameReads) {
     platform::CommonDialog dialog(nullptr);
     dialog.Filter = files::LoadPictureCommand::PictureFilter();
     const QStringList filters = dialog.NameFilters();
-    ASSERT_EQ(filters.size(), 2);
-    EXPECT_EQ(filters[0],
-              "Picture Files (*.jpg, *gif, and others) (*.jpg *.jpeg *.gif *.bmp *.cur *.emf *.ico "
-              "*.rle *.wmf)");
-    for (const char* kind : {"*.png", "*.webp", "*.tif", "*.tiff"}) EXPECT_TRUE(filters[1].contains(kind)) << kind;
-    EXPECT_FALSE(filters[1].contains("*.jpg"));
+    ASSERT_EQ(filters.size(), 1);
+    ASSERT_TRUE(filters[0].startsWith("Picture Files (*.jpg, *gif, and others) (*.jpg *.jpeg *.gif *.bmp *.cur "
+                                      "*.emf *.ico *.rle *.wmf "));
+    const QString inBrackets = filters[0].section(QLatin1Char('('), 2).chopped(1);
+    const QStringList patterns = inBrackets.split(QLatin1Char(' '));
+    for (const char* kind : {"*.png", "*.webp", "*.tif", "*.tiff"}) EXPECT_TRUE(patterns.contains(kind)) << kind;
+    EXPECT_FALSE(patterns.contains("*.tga")) << "Qt's TGA reader cannot tell its files by their content";
+
+    // A small file of every kind offered.
+    std::map<QString, QByteArray> files;
+    for (const fixtures::Named& n : fixtures::EveryKind()) files[n.name.section(QLatin1Char('.'), -1)] = n.bytes;
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+                           "<rect width='20' height='10' fill='red'/></svg>";
+    files["svg"] = svg;
+    files["jpeg"] = files["jpg"];
+    for (const auto& [suffix, photo] : {std::pair{"heic", "photo.heic"}, {"heif", "photo.heic"}, {"avif", "photo.avif"}}) {
+        QFile file(QStringLiteral(JIGSAW_PHOTOS_DIR "/") + QLatin1String(photo));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        files[QLatin1String(suffix)] = file.readAll();
+    }
+    files["tiff"] = files["tif"];
+    QTemporaryDir dir;
+    for (const QString& pattern : patterns) {
+        const QString suffix = pattern.mid(2);
+        QByteArray bytes = files.count(suffix) ? files[suffix] : QByteArray();
+        if (bytes.isEmpty() || suffix == "svgz") {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (suffix == "svgz") {
+                // gzip, as the reader expects: written by the program of that name.
+                QProcess gzip;
+                gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+                gzip.write(svg);
+                gzip.closeWriteChannel();
+                gzip.waitForFinished();
+                bytes = gzip.readAllStandardOutput();
+            } else {
+                QImage picture(20, 10, QImage::Format_RGB32);
+                picture.fill(Qt::red);
+                ASSERT_TRUE(QImageWriter(&buffer, suffix.toLatin1()).write(picture)) << suffix.toStdString();
+            }
+        }
+        const QString path = WriteFile(dir, QStringLiteral("picture.") + suffix, bytes);
+        EXPECT_TRUE(files::ReadPictureFile(path).has_value()) << pattern.toStdString();
+    }
+}
+
+// The dialog opens listing every picture in the folder the game reads, by
+// whatever name case, and nothing else.
+TEST(LoadPicture, TheDialogListsEveryPictureTheGameReads) {
+    QTemporaryDir dir;
+    const QStringList pictures = {
+        WriteFile(dir, "beach.png", fixtures::WrittenByQt("png")),
+        WriteFile(dir, "garden.webp", fixtures::WrittenByQt("webp")),
+        WriteFile(dir, "SCAN.TIF", fixtures::WrittenByQt("tiff")),
+        WriteFile(dir, "Cat.JPG", fixtures::WrittenByQt("jpg")),
+        WriteFile(dir, "drawing.wmf", fixtures::PlaceableWmf()),
+    };
+    WriteFile(dir, "notes.txt", "A list of things to pack.");
+    QByteArray tga(18, '\0');  // a 2 x 2 true-colour TGA, which the game does not read
+    tga[2] = 2;
+    tga[12] = 2;
+    tga[14] = 2;
+    tga[16] = 24;
+    WriteFile(dir, "old.tga", tga + QByteArray(12, '\x7f'));
+    auto w = OpenGame();
+    w->StartWithPicture(pictures[0]);  // the dialog opens in that folder
+
+    QStringList listed;
+    driver::WhenModalAppears([&](QWidget* modal) {
+        auto* model = modal->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex folder = model->index(dir.path());
+        // The folder is read in the background.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) >= pictures.size(); }, 5000));
+        QTest::qWait(200);
+        for (int row = 0; row < model->rowCount(folder); ++row)
+            listed << model->index(row, 0, folder).data().toString();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    driver::Choose(w->Menu().loadPicture);
+    listed.sort();
+    QStringList expected;
+    for (const QString& path : pictures) expected << QFileInfo(path).fileName();
+    expected.sort();
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(LoadPicture, LoadingTheSameFileAgainDealsAnew) {
@@ -277,8 +376,10 @@ TEST(LoadPicture, ADamagedPictureChangesNothing) {
         // Each in a folder of its own, under its usual name.
         const QString folder = QString::number(n++);
         ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+        driver::MessagesAnswered messages;
         Load(*w, WriteFile(dir, folder + QLatin1Char('/') + d.name, d.bytes));
         EXPECT_TRUE(Snapshot(*w) == before);
+        EXPECT_EQ(messages.texts.size(), 1);
     }
     const fixtures::Damaged last = fixtures::DamagedPictures().back();
     Load(*w, WriteFile(dir, QStringLiteral("whole-") + last.name, last.whole));

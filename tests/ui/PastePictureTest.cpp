@@ -252,9 +252,15 @@ TEST_F(PasteTest, DamagedOrTooLargePictureDataChangesNothing) {
     for (Case& c : cases) {
         PutOnClipboard(std::move(c.data));
         EXPECT_TRUE(PasteEnabled(*w)) << c.what << ": it looks like picture data until it is read";
+        driver::MessagesAnswered messages;
         driver::PressCtrlV(*w);
         EXPECT_TRUE(GameSnapshot(*w) == before) << c.what;
         EXPECT_TRUE(FilesIn(folder).isEmpty()) << c.what;
+        // Named as the file it would have been kept in.
+        ASSERT_EQ(messages.texts.size(), 1) << c.what;
+        EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("Sorry, the picture \"Pasted picture ")) &&
+                    messages.texts[0].endsWith(QStringLiteral(".png\" could not be opened.")))
+            << messages.texts[0].toStdString();
     }
 }
 
@@ -304,9 +310,11 @@ TEST_F(PasteTest, ADataFolderThatCannotBeMadeChangesNothing) {
     auto w = OpenGame();
     const GameSnapshot before(*w);
     PutOnClipboard(ImageData(Drawing(50, 50, Qt::red)));
+    driver::MessagesAnswered messages;
     driver::PressCtrlV(*w);
     EXPECT_TRUE(GameSnapshot(*w) == before);
     EXPECT_TRUE(QFileInfo(folder).isFile());
+    EXPECT_EQ(messages.texts.size(), 1);
 }
 
 // A file of the pasted picture's name already there is never replaced: the

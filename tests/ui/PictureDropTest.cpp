@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include "files/PictureFile.h"
+#include "game/Texts.h"
 #include "fixtures/PictureFixtures.h"
 #include "support/GameSnapshot.h"
 #include "support/KnownBoard.h"
@@ -148,7 +150,13 @@ TEST(PictureDrop, WhatIsNoPictureFileIsRefused) {
 }
 
 // A file whose first bytes are a picture's but which is damaged shows the drop
-// cursor; the drop then changes nothing, as Load Picture does with it.
+// cursor; the drop then changes nothing and says so, as Load Picture does.
+namespace {
+QString NotOpened(const QString& path) {
+    return QString::fromStdString(game::PictureNotOpenedText(QFileInfo(path).fileName().toStdString()));
+}
+}  // namespace
+
 TEST(PictureDrop, ADamagedPictureChangesNothing) {
     QTemporaryDir dir;
     const QByteArray jpeg = fixtures::WrittenByQt("jpg", 64, 64);
@@ -160,9 +168,17 @@ TEST(PictureDrop, ADamagedPictureChangesNothing) {
     auto w = OpenGame();
     const GameSnapshot before(*w);
     for (const auto& [what, path] : files) {
+        driver::MessagesAnswered messages;
         EXPECT_TRUE(DropOnWindow(*w, *FilesData({path})).cursor) << what;
         EXPECT_TRUE(GameSnapshot(*w) == before) << what;
+        EXPECT_EQ(messages.texts, QStringList{NotOpened(path)}) << what;
     }
+    // Of several, the first that looked like a picture is named.
+    const QString notes = WriteFile(dir, "notes.txt", "A list of things to pack.");
+    driver::MessagesAnswered messages;
+    EXPECT_TRUE(DropOnWindow(*w, *FilesData({notes, files[1].second, files[0].second})).dropped);
+    EXPECT_TRUE(GameSnapshot(*w) == before);
+    EXPECT_EQ(messages.texts, QStringList{NotOpened(files[1].second)});
     EXPECT_FALSE(FileTheDialogOpensOn(*w).startsWith(dir.path())) << "a file not taken is not remembered";
 }
 

@@ -229,9 +229,11 @@ TEST_F(SavedGame, RestoreKeepsTheScaleAndTheStatusSetting) {
     EXPECT_TRUE(w->Menu().fitScreen->Checked());
     EXPECT_TRUE(w->Menu().showCount->Checked());
     EXPECT_EQ(w->ProgressLine()->Panels(1).Text, " 2 pieces are out of place.");
-    // Laid out for the restored picture at Fit Screen: the window as wide as the screen.
-    EXPECT_NEAR(w->Layout().ScaleFactor(), 15360.0 / ((500 + 4) * 15 + 400), 1e-4);
-    EXPECT_NEAR(w->Board()->Width(), ((500 + 4) * 15 + 400) * w->Layout().ScaleFactor() - 400, 1);
+    // Laid out for the restored picture at Fit Screen: the window as wide as
+    // the screen allows (the picture 993.33 pixels at most), in proportion.
+    EXPECT_NEAR(w->Layout().ScaleFactor(), (15360.0 - 460) / (500 * 15), 1e-4);
+    EXPECT_EQ(w->Board()->ScaleWidth(), 993 * 15.0f);
+    EXPECT_EQ(w->Board()->ScaleHeight(), 238 * 15.0f);
 }
 
 TEST_F(SavedGame, RestoreShowsTransparentPartsWhite) {

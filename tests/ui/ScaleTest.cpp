@@ -205,12 +205,14 @@ TEST_F(ScaleTest, NormalFitScreenNormalReturnsTheWindowToItsPlace) {
     EXPECT_EQ(w->Layout().SavedTop(), 1200.0f);
     EXPECT_EQ(w->Left(), 0.0f);
     EXPECT_EQ(w->Top(), 0.0f);
-    EXPECT_NEAR(w->Layout().ScaleFactor(), 1.8967f, 5e-5f);
-    EXPECT_NEAR(w->Board()->Width(), 11852.7f, 0.05f);
-    EXPECT_EQ(w->Board()->Height(), 9344.0f);
-    EXPECT_NEAR(w->Width(), 12252.7f, 0.05f);
-    EXPECT_EQ(w->Height(), 10944.0f);
-    EXPECT_EQ(w->frameGeometry().size(), QSize(817, 730));  // on whole pixels
+    // The 400 x 274 picture as large as the screen allows for the whole
+    // window, in its own proportions: 960 x 657 pixels.
+    EXPECT_NEAR(w->Layout().ScaleFactor(), 9860.0 / 4110, 1e-5);
+    EXPECT_EQ(w->Board()->Width(), 964 * 15.0f);
+    EXPECT_EQ(w->Board()->Height(), 661 * 15.0f);
+    EXPECT_EQ(w->Width(), 964 * 15.0f + 400);
+    EXPECT_EQ(w->Height(), 661 * 15.0f + 1600);
+    EXPECT_EQ(w->frameGeometry().size(), QSize(991, 768));  // on whole pixels
     EXPECT_EQ(w->FloatingPiece()->Width(), (w->Board()->Width() - 60) / 3);
 
     // Where the player puts the window in Fit Screen is not remembered.
@@ -324,11 +326,11 @@ TEST_F(ScaleTest, PiecesStaySharpInTheirFramesAtEveryScale) {
     };
     const Case cases[] = {
         {"as large as it is", 400, 274, false, 7, 1, 1},
-        {"a little enlarged", 400, 274, true, 3, 1.89f, 1.90f},
-        {"many pieces enlarged", 400, 274, true, 12, 1.89f, 1.90f},
-        {"a small picture enlarged", 160, 36, true, 3, 4.9f, 5.0f},
-        {"a small picture in more pieces", 160, 36, true, 5, 4.9f, 5.0f},
-        {"a large picture shrunk", 4500, 3600, true, 12, 0.19f, 0.21f},
+        {"a little enlarged", 400, 274, true, 3, 2.39f, 2.40f},
+        {"many pieces enlarged", 400, 274, true, 12, 2.39f, 2.40f},
+        {"a small picture enlarged", 160, 36, true, 3, 6.2f, 6.21f},
+        {"a small picture in more pieces", 160, 36, true, 5, 6.2f, 6.21f},
+        {"a large picture shrunk", 4500, 3600, true, 12, 0.18f, 0.19f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,8 @@
 #include "window/rules/Layout.h"
 #include "game/Texts.h"
 
+#include <algorithm>
+
 using window::ComputeLayout;
 using window::LayoutInput;
 
@@ -43,73 +45,121 @@ TEST(Texts, CaptionAndProgress) {
 
 namespace {
 
-// A 1024 x 768 screen at 15 twips to a pixel.
-LayoutInput FitScreen(float pictureWidth, float pictureHeight, float screenWidth = 15360,
-                      float screenHeight = 11520) {
+// Fit Screen with a free area of `width` x `height` pixels (all of a screen
+// without panels), for a picture of `pictureWidth` x `pictureHeight` pixels.
+LayoutInput FitScreen(float pictureWidth, float pictureHeight, float width = 1280, float height = 800,
+                      int pieces = 3) {
     LayoutInput in;
-    in.pictureWidth = pictureWidth;
-    in.pictureHeight = pictureHeight;
+    in.pictureWidth = pictureWidth * 15 + 60;
+    in.pictureHeight = pictureHeight * 15 + 60;
     in.normalScale = false;
-    in.screenWidth = screenWidth;
-    in.screenHeight = screenHeight;
+    in.availableWidth = width * 15;
+    in.availableHeight = height * 15;
+    in.piecesPerSide = pieces;
     return in;
 }
 
+// The board's inner area (the picture on it), in pixels.
+float InnerWidth(const window::LayoutResult& out) { return (out.boardWidth - 60) / 15; }
+float InnerHeight(const window::LayoutResult& out) { return (out.boardHeight - 60) / 15; }
+
 }  // namespace
 
-TEST(Layout, FitScreenShrinksAWindowTallerThanMostOfTheScreen) {
-    // The built-in picture: h = 11520 / 5770 = 1.9965 is the smaller factor, but
-    // it makes the window exactly as tall as the screen, so 5 % comes off.
-    const auto out = ComputeLayout(FitScreen(6060, 4170));
-    const float h = static_cast<float>(11520.0 / 5770.0);
-    EXPECT_EQ(out.scaleFactor, static_cast<float>(double(h) * 0.95));
-    EXPECT_NEAR(out.scaleFactor, 1.8967f, 5e-5f);
-    EXPECT_NEAR(out.boardWidth, 11852.7f, 0.05f);
-    EXPECT_EQ(out.boardHeight, 9344.0f);
-    EXPECT_NEAR(out.windowWidth, 12252.7f, 0.05f);
-    EXPECT_EQ(out.windowHeight, 10944.0f);
-    EXPECT_EQ(out.boardLeft, 180.0f);
-    EXPECT_EQ(out.pieceWidth, static_cast<float>((out.boardWidth - 60.0f) / 3.0f));
-    EXPECT_EQ(out.pieceHeight, static_cast<float>((out.boardHeight - 60.0f) / 3.0f));
+TEST(Layout, FitScreenScalesThePictureByOneFactorAndTheWindowFits) {
+    // The window is the board plus 400 x 1600 twips (26.67 x 106.67 pixels), and
+    // the board the picture plus its box's 4-pixel frame: on a 1280 x 800 free
+    // area the picture may take 1249.33 x 689.33 pixels, on 1024 x 768
+    // 993.33 x 657.33.
+    struct Case {
+        const char* what;
+        float pictureWidth, pictureHeight, width, height;
+        float innerWidth, innerHeight;  // whole pixels
+    };
+    const Case cases[] = {
+        {"the built-in picture, 400 x 274", 400, 274, 1024, 768, 960, 657},
+        {"the same on 1280 x 800", 400, 274, 1280, 800, 1006, 689},
+        {"a round picture stays round", 200, 200, 1280, 800, 689, 689},
+        {"a 64 x 43 icon, enlarged", 64, 43, 1280, 800, 1026, 689},
+        {"a single pixel, enlarged to a square", 1, 1, 1280, 800, 689, 689},
+        {"a 12000 x 200 panorama", 12000, 200, 1280, 800, 1249, 21},
+        {"1150 x 650, the height decides", 1150, 650, 1280, 800, 1220, 689},
+        {"a camera photograph on a wide screen", 6000, 4000, 1920, 1080, 1454, 969},
+    };
+    for (const Case& c : cases) {
+        const auto out = ComputeLayout(FitScreen(c.pictureWidth, c.pictureHeight, c.width, c.height));
+        EXPECT_EQ(InnerWidth(out), c.innerWidth) << c.what;
+        EXPECT_EQ(InnerHeight(out), c.innerHeight) << c.what;
+        // The proportions of the picture, to the rounding of one pixel.
+        const double ratio = double(c.pictureWidth) / double(c.pictureHeight);
+        EXPECT_NEAR(InnerWidth(out) / InnerHeight(out), ratio,
+                    ratio * (1.0 / InnerWidth(out) + 1.0 / InnerHeight(out)))
+            << c.what;
+        EXPECT_NEAR(out.scaleFactor, std::min(c.innerWidth / c.pictureWidth, c.innerHeight / c.pictureHeight),
+                    0.5 / double(std::min(c.pictureWidth, c.pictureHeight)))
+            << c.what;
+        // The whole window, frame included, lies in the free area; one side fills it.
+        EXPECT_EQ(out.windowWidth, out.boardWidth + 400) << c.what;
+        EXPECT_EQ(out.windowHeight, out.boardHeight + 1600) << c.what;
+        EXPECT_LE(out.windowWidth, c.width * 15.0f) << c.what;
+        EXPECT_LE(out.windowHeight, c.height * 15.0f) << c.what;
+        EXPECT_TRUE(c.width * 15.0f - out.windowWidth < 15 || c.height * 15.0f - out.windowHeight < 15) << c.what;
+        EXPECT_EQ(out.pieceWidth, static_cast<float>((out.boardWidth - 60.0f) / 3.0f)) << c.what;
+        EXPECT_EQ(out.pieceHeight, static_cast<float>((out.boardHeight - 60.0f) / 3.0f)) << c.what;
+    }
 }
 
-TEST(Layout, FitScreenWithAWidePictureFillsTheScreenWidth) {
-    // 800 x 200 pixels: w = 15360 / 12460 = 1.2327 is the smaller factor and the
-    // window, far lower than the screen, is not shrunk.
-    const auto out = ComputeLayout(FitScreen(12060, 3060));
-    EXPECT_EQ(out.scaleFactor, static_cast<float>(15360.0 / 12460.0));
-    EXPECT_NEAR(out.scaleFactor, 1.2327f, 5e-5f);
-    EXPECT_NEAR(out.windowWidth, 15360.0f, 0.01f);
-    EXPECT_LT(out.windowHeight, 0.95f * 11520);
-}
-
-TEST(Layout, FitScreenEnlargesASmallPicture) {
-    // 160 x 36 pixels grows about five times, and the window stays within 95 %
-    // of the screen's height.
-    const auto out = ComputeLayout(FitScreen(2460, 600));
-    EXPECT_GT(out.scaleFactor, 4.9f);
-    EXPECT_GT(out.boardWidth, 5 * 2460.0f);
-    EXPECT_LE(out.windowHeight, 0.95f * 11520);
-    EXPECT_LE(out.windowWidth, 15360.0f);
-}
-
-TEST(Layout, FitScreenShrinksOnlyWhenTallerNotWhenEqual) {
-    // Picture 600 x 400 twips on a 9500 x 20000 screen: w = 9.5 wins, and the
-    // window is then exactly 95 % of the screen's height (19000), which stays.
-    EXPECT_EQ(window::FitScreenScale(600, 400, 9500, 20000), 9.5f);
-    // A shade wider screen makes the window taller than 95 %: 5 % comes off.
-    const float w = static_cast<float>(9510.0 / 1000.0);
-    EXPECT_EQ(window::FitScreenScale(600, 400, 9510, 20000), static_cast<float>(double(w) * 0.95));
+TEST(Layout, FitScreenGivesAThinPictureOnePixelForEachPiece) {
+    // Scaled to the width, a picture one pixel high would be a tenth of a
+    // pixel high: the board gets one pixel a piece that way, and the window
+    // keeps its menu bar and status line.
+    struct Case {
+        float pictureWidth, pictureHeight;
+        int pieces;
+        float innerWidth, innerHeight;
+    };
+    for (const Case c : {Case{12000, 1, 3, 1249, 3}, Case{12000, 1, 12, 1249, 12}, Case{1, 3000, 3, 3, 689},
+                         Case{1, 3000, 12, 12, 689}}) {
+        const auto out = ComputeLayout(FitScreen(c.pictureWidth, c.pictureHeight, 1280, 800, c.pieces));
+        EXPECT_EQ(InnerWidth(out), c.innerWidth) << c.pictureWidth << " x " << c.pictureHeight;
+        EXPECT_EQ(InnerHeight(out), c.innerHeight) << c.pictureWidth << " x " << c.pictureHeight;
+        EXPECT_GE(out.pieceWidth, 15.0f);
+        EXPECT_GE(out.pieceHeight, 15.0f);
+        EXPECT_GE(out.windowWidth, 4500.0f);
+        EXPECT_EQ(out.windowHeight, out.boardHeight + 1600);
+    }
 }
 
 TEST(Layout, FitScreenKeepsTheMinimumWidthAndCentresANarrowBoard) {
-    // 20 x 800 pixels: the height decides, and the scaled window would be far
-    // narrower than 4500 twips.
-    const auto out = ComputeLayout(FitScreen(360, 12060));
-    ASSERT_LT(out.boardWidth + 400, 4500.0f);
+    // 20 x 800 pixels on 1024 x 768: the height decides, and the window would
+    // be far narrower than 4500 twips.
+    const auto out = ComputeLayout(FitScreen(20, 800, 1024, 768));
+    EXPECT_EQ(InnerHeight(out), 657.0f);
+    EXPECT_EQ(InnerWidth(out), 16.0f);  // 16.43
     EXPECT_EQ(out.windowWidth, 4500.0f);
     EXPECT_EQ(out.boardLeft, static_cast<float>((4500.0 - out.boardWidth) / 2.0));
-    EXPECT_NEAR(out.boardLeft, 2145.5f, 1.0f);
+}
+
+TEST(Layout, AWindowIsMovedTheLeastDistanceIntoTheFreeArea) {
+    // A free area of 1280 x 768 pixels below a 32-pixel panel, in twips.
+    const float left = 0, top = 480, width = 19200, height = 11520;
+    struct Case {
+        const char* what;
+        float x, y, w, h;
+        float toX, toY;
+    };
+    const Case cases[] = {
+        {"inside: stays", 3000, 3000, 9000, 6000, 3000, 3000},
+        {"touching the far corner: stays", 10200, 6000, 9000, 6000, 10200, 6000},
+        {"past the right and bottom edges", 4860, 3000, 17250, 11350, 1950, 650},
+        {"past the left edge", -300, 3000, 9000, 6000, 0, 3000},
+        {"under the panel", 3000, 0, 9000, 6000, 3000, 480},
+        {"wider than the area: its left edge on the area's", 3000, 3000, 20000, 6000, 0, 3000},
+    };
+    for (const Case& c : cases) {
+        const auto to = window::PlaceInside({c.x, c.y}, c.w, c.h, left, top, width, height);
+        EXPECT_EQ(to.left, c.toX) << c.what;
+        EXPECT_EQ(to.top, c.toY) << c.what;
+    }
 }
 
 TEST(Layout, ABoardFitsAtNormalScaleWhenItsWholeWindowLiesInTheFreeArea) {
@@ -135,7 +185,10 @@ TEST(Layout, ABoardFitsAtNormalScaleWhenItsWholeWindowLiesInTheFreeArea) {
         {"a menu bar wider than the free area", 75, 75, 15361, false},
     };
     for (const Case& c : cases) {
-        LayoutInput in = FitScreen(c.pictureWidth, c.pictureHeight);
+        LayoutInput in;
+        in.pictureWidth = c.pictureWidth;
+        in.pictureHeight = c.pictureHeight;
+        in.normalScale = false;
         in.menuBarWidth = c.menuBarWidth;
         EXPECT_EQ(window::FitsAtNormalScale(in, 15360, 11040), c.fits) << c.what;
         // Measured at Normal scale, whichever scale holds now.

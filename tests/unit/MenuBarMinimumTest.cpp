@@ -39,8 +39,8 @@ TEST(MenuBarMinimum, HoldsAtFitScreenToo) {
     in.pictureWidth = 600;
     in.pictureHeight = 22500;
     in.normalScale = false;
-    in.screenWidth = 15360;
-    in.screenHeight = 11520;
+    in.availableWidth = 15360;
+    in.availableHeight = 11520;
     in.menuBarWidth = 5100;
     const auto out = ComputeLayout(in);
     EXPECT_LT(out.scaleFactor, 0.5f);

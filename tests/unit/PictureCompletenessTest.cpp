@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "files/rules/PictureCompleteness.h"
@@ -98,4 +101,35 @@ TEST(PictureCompleteness, OtherKindsAreLeftToTheirDecoders) {
     EXPECT_TRUE(PictureDataComplete(ByteList{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}));
     EXPECT_TRUE(PictureDataComplete(ByteList{'R', 'I', 'F', 'F'}));
     EXPECT_TRUE(PictureDataComplete(ByteList{}));
+}
+
+namespace {
+
+ByteList Photo(const char* name) {
+    std::ifstream in(std::string(JIGSAW_PHOTOS_DIR "/") + name, std::ios::binary);
+    return ByteList(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// HEIC and AVIF files as their encoders write them are told by their file-type
+// box and hold together to their end; cut short anywhere, or with a box that
+// claims more than the file holds, they do not.
+TEST(PictureCompleteness, HeifBoxesRunWholeToTheEnd) {
+    for (const char* name : {"photo.heic", "photo.avif", "photo-turned.avif"}) {
+        SCOPED_TRACE(name);
+        const ByteList file = Photo(name);
+        ASSERT_GT(file.size(), 100u);
+        EXPECT_EQ(files::SniffPictureKind(Cut(file, files::SniffLength)), files::PictureKind::Heif);
+        EXPECT_TRUE(PictureDataComplete(file));
+        for (const std::size_t size : {file.size() - 1, file.size() / 2, std::size_t{40}, std::size_t{20}})
+            EXPECT_FALSE(PictureDataComplete(Cut(file, size))) << "cut at " << size;
+        ByteList longer = file;
+        longer.push_back(0);  // a stray byte after the last box
+        EXPECT_FALSE(PictureDataComplete(longer));
+    }
+    // An MP4 video opens with a file-type box too, of brands that are no HEIF picture's.
+    const ByteList video = {0, 0, 0, 24, 'f', 't', 'y', 'p', 'i', 's', 'o', 'm', 0, 0, 2, 0,
+                            'i', 's', 'o', 'm', 'm', 'p', '4', '1'};
+    EXPECT_EQ(files::SniffPictureKind(video), files::PictureKind::Other);
 }

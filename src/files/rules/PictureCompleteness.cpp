@@ -180,6 +180,7 @@ bool PictureDataComplete(Bytes file) {
         case PictureKind::PlainWmf: return WmfRecords(file).has_value();
         case PictureKind::Emf: return EmfRecords(file).has_value();
         case PictureKind::IconOrCursor: return IconEntryComplete(file);
+        case PictureKind::Heif: return HeifBoxesComplete(file);
         case PictureKind::Other: break;
     }
     if (StartsWith(file, {0xFF, 0xD8, 0xFF})) return JpegComplete(file);

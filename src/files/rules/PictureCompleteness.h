@@ -19,6 +19,7 @@ namespace files {
 //   there, up to the end of its compressed data.
 // - Icon and cursor: the image the game takes (the largest) is all there.
 // - WMF and EMF: the records hold together and end with an end record.
+// - HEIF (HEIC, AVIF): the top-level boxes run whole to the end of the file.
 // Other kinds (PNG, WebP, TIFF) pass: their decoders report such damage
 // themselves.
 bool PictureDataComplete(Bytes file);

@@ -1,5 +1,6 @@
 #include "files/rules/PictureKind.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace files {
@@ -26,6 +27,27 @@ bool LooksLikeIconDirectory(Bytes b) {
     return b[IconDirSize + 3] == 0 && U32(b, IconDirSize + 12) >= IconDirSize + IconEntrySize;
 }
 
+// A HEIF file opens with its file-type box, "ftyp", whose brands (the main one,
+// then those it is compatible with) name the kind: HEIF images (mif1), image
+// sequences (msf1), HEVC-coded ones (heic, heix) and AV1-coded ones (avif,
+// avis).
+bool LooksLikeHeif(Bytes b) {
+    if (b.size() < 16 || b[4] != 'f' || b[5] != 't' || b[6] != 'y' || b[7] != 'p') return false;
+    const std::size_t boxSize = (std::size_t{b[0]} << 24) | (std::size_t{b[1]} << 16) | (std::size_t{b[2]} << 8) | b[3];
+    auto known = [&](std::size_t at) {
+        static const char* const brands[] = {"mif1", "msf1", "heic", "heix", "heim", "heis", "hevc", "hevx", "avif", "avis"};
+        for (const char* brand : brands)
+            if (b[at] == brand[0] && b[at + 1] == brand[1] && b[at + 2] == brand[2] && b[at + 3] == brand[3])
+                return true;
+        return false;
+    };
+    if (known(8)) return true;
+    // The compatible brands follow the minor version, as far as the box and the head go.
+    for (std::size_t at = 16; at + 4 <= boxSize && at + 4 <= b.size(); at += 4)
+        if (known(at)) return true;
+    return false;
+}
+
 bool LooksLikePlainWmf(Bytes b) {
     if (b.size() < 18) return false;
     const std::uint32_t type = U16(b, 0), headerWords = U16(b, 2), version = U16(b, 4);
@@ -40,6 +62,7 @@ PictureKind SniffPictureKind(Bytes head) {
         return PictureKind::Emf;
     if (LooksLikePlainWmf(head)) return PictureKind::PlainWmf;
     if (LooksLikeIconDirectory(head)) return PictureKind::IconOrCursor;
+    if (LooksLikeHeif(head)) return PictureKind::Heif;
     return PictureKind::Other;
 }
 
@@ -143,6 +166,34 @@ std::optional<WmfFrame> PlaceableWmfFrame(Bytes file) {
     WmfFrame f{s16(6), s16(8), s16(10), s16(12), static_cast<int>(U16(file, 14))};
     if (f.right <= f.left || f.bottom <= f.top || f.unitsPerInch == 0) return std::nullopt;
     return f;
+}
+
+bool HeifBoxesComplete(Bytes file) {
+    if (SniffPictureKind(file.first(std::min(file.size(), SniffLength))) != PictureKind::Heif) return false;
+    auto big = [&](std::size_t at, int bytes) {
+        std::uint64_t v = 0;
+        for (int i = 0; i < bytes; ++i) v = (v << 8) | file[at + static_cast<std::size_t>(i)];
+        return v;
+    };
+    bool meta = false;
+    std::size_t at = 0;
+    while (at < file.size()) {
+        if (file.size() - at < 8) return false;
+        std::uint64_t size = big(at, 4);
+        const bool isMeta = file[at + 4] == 'm' && file[at + 5] == 'e' && file[at + 6] == 't' && file[at + 7] == 'a';
+        std::uint64_t header = 8;
+        if (size == 1) {  // a 64-bit size follows the type
+            if (file.size() - at < 16) return false;
+            size = big(at + 8, 8);
+            header = 16;
+        } else if (size == 0) {  // the last box, to the end of the file
+            size = file.size() - at;
+        }
+        if (size < header || size > file.size() - at) return false;
+        meta = meta || isMeta;
+        at += static_cast<std::size_t>(size);
+    }
+    return meta;
 }
 
 std::optional<WmfWindow> PlainWmfWindow(Bytes file) {

@@ -10,8 +10,10 @@ namespace files {
 
 // What a picture file holds, told from its first bytes. Metafiles are drawings
 // the image readers do not know; icons and cursors hold several images of which
-// the game wants the largest; everything else goes to the image readers as is.
-enum class PictureKind { Other, IconOrCursor, PlaceableWmf, PlainWmf, Emf };
+// the game wants the largest; HEIF files (a phone's HEIC photographs, AVIF
+// pictures) are decoded by libheif; everything else goes to the image readers
+// as is.
+enum class PictureKind { Other, IconOrCursor, PlaceableWmf, PlainWmf, Emf, Heif };
 
 using Bytes = std::span<const std::uint8_t>;
 
@@ -59,6 +61,12 @@ std::size_t WmfHeaderStart(Bytes file);
 // together: every record is at least 3 words long and inside the file, and an
 // end record closes the list. Nothing otherwise, as for a file cut short.
 std::optional<std::vector<ByteRange>> WmfRecords(Bytes file);
+
+// Whether a HEIF file's top-level boxes (file type, metadata, media data and
+// any others) all lie whole in the file, one after another to its end, and its
+// metadata box (which says where the picture's data lies) is among them. A
+// file cut short fails; damage inside the coded picture is left to the decoder.
+bool HeifBoxesComplete(Bytes file);
 
 // The frame of a placeable WMF, from its header: the picture's rectangle in the
 // drawing's own units and how many of those make an inch.

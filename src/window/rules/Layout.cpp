@@ -1,30 +1,51 @@
 #include "window/rules/Layout.h"
 
-namespace window {
+#include <algorithm>
+#include <cmath>
 
-Single FitScreenScale(Single pictureWidth, Single pictureHeight, Single screenWidth,
-                      Single screenHeight) {
-    // Each expression is worked out in double and rounded to Single once, when stored.
-    const Single w = static_cast<Single>(static_cast<double>(screenWidth) /
-                                         (static_cast<double>(pictureWidth) + ExtraWidth));
-    const Single h = static_cast<Single>(static_cast<double>(screenHeight) /
-                                         (static_cast<double>(pictureHeight) + ExtraHeight));
-    Single scale = h < w ? h : w;
-    const Single limit = static_cast<Single>(0.95 * static_cast<double>(screenHeight));
-    const Single tall = static_cast<Single>((static_cast<double>(pictureHeight) + ExtraHeight) *
-                                            static_cast<double>(scale));
-    if (limit < tall) scale = static_cast<Single>(static_cast<double>(scale) * 0.95);
-    return scale;
+namespace window {
+namespace {
+
+// One side of the board's inner area at Fit Screen, in whole pixels: the
+// picture's side (twips) scaled, never past the room there is, and never less
+// than one pixel for each piece.
+double FittedSide(double picture, double scale, double room, int pieces) {
+    double pixels = std::round(picture * scale / PixelTwips);
+    pixels = std::min(pixels, std::floor(room / PixelTwips));
+    return std::max(pixels, static_cast<double>(std::max(pieces, 1)));
+}
+
+}  // namespace
+
+FitScreenBoard FitScreen(const LayoutInput& in) {
+    // The picture itself, without the frame its box puts round it, and the room
+    // the window leaves for the board's inner area.
+    const double pictureWidth = std::max<double>(in.pictureWidth - in.boxBorder, PixelTwips);
+    const double pictureHeight = std::max<double>(in.pictureHeight - in.boxBorder, PixelTwips);
+    const double roomWidth = std::max(0.0, double(in.availableWidth) - ExtraWidth - in.boxBorder);
+    const double roomHeight = std::max(0.0, double(in.availableHeight) - ExtraHeight - in.boxBorder);
+    const double scale = std::min(roomWidth / pictureWidth, roomHeight / pictureHeight);
+    FitScreenBoard out;
+    out.scaleFactor = static_cast<Single>(scale);
+    out.boardWidth = static_cast<Single>(
+        FittedSide(pictureWidth, scale, roomWidth, in.piecesPerSide) * PixelTwips + in.boxBorder);
+    out.boardHeight = static_cast<Single>(
+        FittedSide(pictureHeight, scale, roomHeight, in.piecesPerSide) * PixelTwips + in.boxBorder);
+    return out;
 }
 
 LayoutResult ComputeLayout(const LayoutInput& in) {
     LayoutResult out;
-    out.scaleFactor = in.normalScale ? 1.0f
-                                     : FitScreenScale(in.pictureWidth, in.pictureHeight,
-                                                      in.screenWidth, in.screenHeight);
-    const double scale = out.scaleFactor;
-    out.boardWidth = static_cast<Single>((in.pictureWidth + double(ExtraWidth)) * scale - double(ExtraWidth));
-    out.boardHeight = static_cast<Single>((in.pictureHeight + double(ExtraHeight)) * scale - double(ExtraHeight));
+    if (in.normalScale) {
+        out.scaleFactor = 1;
+        out.boardWidth = in.pictureWidth;
+        out.boardHeight = in.pictureHeight;
+    } else {
+        const FitScreenBoard fit = FitScreen(in);
+        out.scaleFactor = fit.scaleFactor;
+        out.boardWidth = fit.boardWidth;
+        out.boardHeight = fit.boardHeight;
+    }
     out.windowWidth = static_cast<Single>(out.boardWidth + double(ExtraWidth));
     out.windowHeight = static_cast<Single>(out.boardHeight + double(ExtraHeight));
     const Single sos = static_cast<Single>(in.piecesPerSide);
@@ -40,6 +61,20 @@ LayoutResult ComputeLayout(const LayoutInput& in) {
         out.boardLeft = static_cast<Single>((out.windowWidth - static_cast<double>(out.boardWidth)) / 2.0);
     }
     return out;
+}
+
+WindowPlace PlaceInside(WindowPlace place, Single width, Single height, Single areaLeft,
+                        Single areaTop, Single areaWidth, Single areaHeight) {
+    // Pulled back over the right or bottom edge first, then over the left or
+    // top edge, which wins where the window is larger than the area.
+    auto along = [](Single at, Single length, Single areaStart, Single areaLength) {
+        const double end = double(areaStart) + areaLength;
+        double moved = at;
+        if (moved + length > end) moved = end - length;
+        if (moved < areaStart) moved = areaStart;
+        return static_cast<Single>(moved);
+    };
+    return {along(place.left, width, areaLeft, areaWidth), along(place.top, height, areaTop, areaHeight)};
 }
 
 bool FitsAtNormalScale(LayoutInput in, Single availableWidth, Single availableHeight) {
