@@ -123,11 +123,13 @@ TEST(MetafileConverter, TheKeptMetafilesOneAfterAnotherInOneGame) {
         const std::string pathBefore = w->Game().PicturePath();
         const QImage pictureBefore = w->Picture().Image();
         driver::PickInDialog(path);
-        driver::Choose(w->Menu().loadPicture);
+        const QString message = driver::ChooseAnsweringMessages(w->Menu().loadPicture);
         if (w->Game().PicturePath() == path.toStdString()) {
             ++shown;
             EXPECT_FALSE(w->Picture().Image().isNull());
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
         } else {
+            EXPECT_TRUE(message.contains(QStringLiteral("could not be opened"))) << message.toStdString();
             EXPECT_EQ(w->Game().PicturePath(), pathBefore);
             EXPECT_EQ(w->Picture().Image(), pictureBefore);
         }
