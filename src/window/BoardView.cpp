@@ -61,7 +61,8 @@ BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePictu
             [this](int buttons, int, float x, float y) { MoveOnBoard(buttons, x, y); });
     connect(board_, &platform::PictureBox::MouseUp, this,
             [this](int button, int, float, float) { ReleaseOnBoard(button); });
-    // A finger on the floating piece is the left button, as on any control.
+    // The board tells a finger's tap, drag and hold apart; on the floating
+    // piece a finger is the left button, as on any other control.
     board_->SetFingersApart(true);
     connect(board_, &platform::PictureBox::FingerDown, this, &BoardView::FingerDownOnBoard);
     connect(board_, &platform::PictureBox::FingerMove, this, &BoardView::FingerMoveOnBoard);
