@@ -24,7 +24,8 @@ enum class BoardAction {
 
 // The mouse: Shift, Ctrl or both with the right button are the placement
 // assists (in either mode); a plain left press takes the piece. Any other
-// button or combination of keys means nothing.
+// button or combination of keys means nothing. A finger is the left button;
+// a finger held still offers the three assists in a menu instead.
 BoardAction ActionForPress(int button, int keys);
 
 // Whether a pointer move or release with these buttons carries on a drag: the

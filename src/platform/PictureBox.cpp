@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <algorithm>
 #include <cmath>
 
@@ -108,19 +109,36 @@ void PictureBox::paintEvent(QPaintEvent* e) {
     canvas.FillRest(backColor_);
 }
 
+bool PictureBox::ComesFromFinger(const QMouseEvent* e) const {
+    return fingersApart_ && e->source() == Qt::MouseEventSynthesizedByQt && e->pointingDevice() &&
+           e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
 void PictureBox::mousePressEvent(QMouseEvent* e) {
     const QPointF at = InnerTwips(e->position(), BorderPixels);
+    if (ComesFromFinger(e)) {
+        emit FingerDown(float(at.x()), float(at.y()));
+        return;
+    }
     emit MouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), float(at.x()), float(at.y()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
     const QPointF at = InnerTwips(e->position(), BorderPixels);
+    if (ComesFromFinger(e)) {
+        emit FingerMove(float(at.x()), float(at.y()));
+        return;
+    }
     emit MouseMove(ButtonsCode(e->buttons()), ShiftCode(e->modifiers()), float(at.x()),
                    float(at.y()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF at = InnerTwips(e->position(), BorderPixels);
+    if (ComesFromFinger(e)) {
+        emit FingerUp(float(at.x()), float(at.y()));
+        return;
+    }
     emit MouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), float(at.x()), float(at.y()));
 }
 

@@ -58,6 +58,11 @@ public:
     void Refresh();
     void Refresh(float x, float y, float w, float h);
 
+    // A finger on a touch screen comes as the left button (Qt makes the mouse
+    // events of the first finger down). Set, a finger's press, moves and lift
+    // come as the Finger signals instead, for an owner that tells a tap from a
+    // drag and a hold; unset (at first), a finger is the left button.
+    void SetFingersApart(bool apart) { fingersApart_ = apart; }
 
 signals:
     // Button: 1 left, 2 right, 4 middle (for a move, the sum of those held).
@@ -68,6 +73,11 @@ signals:
     // A key pressed while the box has the keyboard: its code (see Keyboard.h),
     // Shift as for the mouse, and whether it repeats a key held down.
     void KeyDown(int keyCode, int shift, bool repeated);
+    // A finger came down, moved or lifted (with SetFingersApart), at X, Y as
+    // for the mouse.
+    void FingerDown(float x, float y);
+    void FingerMove(float x, float y);
+    void FingerUp(float x, float y);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -79,10 +89,12 @@ protected:
 private:
     void ApplyGeometry();
     QRect InnerPixels() const;
+    bool ComesFromFinger(const QMouseEvent* e) const;
 
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QColor backColor_;
     Painter paint_;
+    bool fingersApart_ = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTapAndHoldGesture>
+
 #include "files/SourcePicture.h"
 #include "game/Controls.h"
 #include "game/Game.h"
@@ -10,8 +14,10 @@
 #include "platform/PictureBox.h"
 #include "platform/PictureCanvas.h"
 #include "platform/Twips.h"
+#include "window/AssistMenu.h"
 #include "window/BoardAccessibility.h"
 #include "window/CursorFrame.h"
+#include "window/HoldSign.h"
 #include "window/rules/Layout.h"
 
 namespace window {
@@ -55,6 +61,16 @@ BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePictu
             [this](int buttons, int, float x, float y) { MoveOnBoard(buttons, x, y); });
     connect(board_, &platform::PictureBox::MouseUp, this,
             [this](int button, int, float, float) { ReleaseOnBoard(button); });
+    // The board tells a finger's tap, drag and hold apart; on the floating
+    // piece a finger is the left button, as on any other control.
+    board_->SetFingersApart(true);
+    connect(board_, &platform::PictureBox::FingerDown, this, &BoardView::FingerDownOnBoard);
+    connect(board_, &platform::PictureBox::FingerMove, this, &BoardView::FingerMoveOnBoard);
+    connect(board_, &platform::PictureBox::FingerUp, this, [this] { FingerUpOnBoard(); });
+    holdSign_ = new HoldSign(parent);
+    holdTimer_ = new QTimer(this);
+    holdTimer_->setSingleShot(true);
+    connect(holdTimer_, &QTimer::timeout, this, &BoardView::FingerHeld);
     connect(floating_, &platform::PictureBox::MouseDown, this, [this] {
         game_.MouseTookOver(0);
         game_.ClickFloatingPiece();
@@ -269,7 +285,11 @@ void BoardView::PressOnBoard(int button, int keys, float x, float y) {
     const auto cell = static_cast<game::Integer>(
         game::CellAt(x, y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight()));
     game_.MouseTookOver(cell);
-    switch (game::ActionForPress(button, keys)) {
+    ActOn(game::ActionForPress(button, keys), cell, x, y);
+}
+
+void BoardView::ActOn(game::BoardAction action, game::Integer cell, float x, float y) {
+    switch (action) {
         case game::BoardAction::Nothing: break;
         case game::BoardAction::Take:
             if (game_.Take(cell) == game::TakeResult::Lifted) press_ = {x, y};
@@ -295,6 +315,71 @@ void BoardView::ReleaseOnBoard(int button) {
     const Point centre = FloatingCentre({floating_->Left(), floating_->Top()}, BoardCorner(), size.w, size.h);
     game_.Drop(static_cast<game::Integer>(game::CellAt(
         centre.x, centre.y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight())));
+}
+
+// ---- A finger on the board ----------------------------------------------------
+
+void BoardView::FingerDownOnBoard(float x, float y) {
+    // The platform's drag distance, in the board's twips.
+    const auto distance =
+        static_cast<float>(QGuiApplication::styleHints()->startDragDistance()) * platform::TwipsPerPixel;
+    finger_.Down({x, y}, distance);
+    StopHold();
+    // A finished board takes no moves, and the border is no cell: nothing to offer.
+    if (game_.IsFinished() || !game::OnBoard(x, y, board_->ScaleWidth(), board_->ScaleHeight())) return;
+    // As long as the platform waits for a tap-and-hold.
+    const int holdMs = QTapAndHoldGesture::timeout();
+    holdTimer_->start(holdMs);
+    const QPoint at(platform::PictureBox::BorderPixels + static_cast<int>(std::floor(x / platform::TwipsPerPixel)),
+                    platform::PictureBox::BorderPixels + static_cast<int>(std::floor(y / platform::TwipsPerPixel)));
+    holdSign_->Start(board_->mapToParent(at), holdMs);
+}
+
+void BoardView::FingerMoveOnBoard(float x, float y) {
+    if (finger_.Moved({x, y})) {
+        // A drag: from where the finger came down, as the left button's.
+        StopHold();
+        PressOnBoard(game::LeftButton, 0, finger_.Start().x, finger_.Start().y);
+    }
+    if (finger_.Gesture() == FingerGesture::Drag) MoveOnBoard(game::LeftButton, x, y);
+}
+
+void BoardView::FingerUpOnBoard() {
+    const Point start = finger_.Start();
+    switch (finger_.Up()) {
+        case FingerGesture::Tap:
+            // A left click where the finger came down, however it wobbled.
+            StopHold();
+            PressOnBoard(game::LeftButton, 0, start.x, start.y);
+            ReleaseOnBoard(game::LeftButton);
+            break;
+        case FingerGesture::Drag: ReleaseOnBoard(game::LeftButton); break;
+        default: break;  // a hold: its menu does the rest
+    }
+}
+
+void BoardView::FingerHeld() {
+    if (!finger_.HoldTimeOver() || game_.IsFinished()) {
+        StopHold();
+        return;
+    }
+    const Point at = finger_.Start();
+    const auto cell = static_cast<game::Integer>(
+        game::CellAt(at.x, at.y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight()));
+    game_.MouseTookOver(cell);
+    holdSign_->Complete();
+    auto* menu = new AssistMenu(board_, [this, cell, at](game::BoardAction action) {
+        ActOn(action, cell, at.x, at.y);
+    });
+    connect(menu, &QMenu::aboutToHide, this, &BoardView::StopHold);
+    // Beside the fingertip, so that the finger hides none of it.
+    const int aside = FingerPixels(board_->logicalDpiY()) / 2;
+    menu->popup(holdSign_->mapToGlobal(holdSign_->rect().center()) + QPoint(aside, aside));
+}
+
+void BoardView::StopHold() {
+    holdTimer_->stop();
+    holdSign_->Stop();
 }
 
 }  // namespace window

@@ -3,11 +3,14 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
+#include "game/Controls.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
+#include "window/rules/FingerPress.h"
 #include "window/rules/FloatingPiece.h"
 
 namespace files {
@@ -21,6 +24,7 @@ class PictureCanvas;
 namespace window {
 
 class CursorFrame;
+class HoldSign;
 
 // The board and the floating piece above it: draws what the game holds, and
 // hands the player's mouse and keys on the board to the game.
@@ -37,6 +41,11 @@ class CursorFrame;
 // and the keyboard's cursor is framed over the board (CursorFrame). A piece
 // lifted from the keyboard, or moved by it, is carried over the cursor's cell,
 // and pointer moves and releases leave it there; a mouse press takes over.
+//
+// A finger on a touch screen plays as the left button once it has shown what
+// it means (FingerPress): a tap is a left click where it came down, a drag the
+// left button's drag from there; a finger held still offers the placement
+// assists in a menu (AssistMenu), with a sign while it holds (HoldSign).
 class BoardView : public QObject {
 public:
     // The board, the floating piece and the cursor's frame become children of
@@ -96,6 +105,13 @@ private:
     void PressOnBoard(int button, int keys, float x, float y);
     void MoveOnBoard(int buttons, float x, float y);
     void ReleaseOnBoard(int button);
+    // What the player asked of `cell`, with the mouse or the assists' menu.
+    void ActOn(game::BoardAction action, game::Integer cell, float x, float y);
+    void FingerDownOnBoard(float x, float y);
+    void FingerMoveOnBoard(float x, float y);
+    void FingerUpOnBoard();
+    void FingerHeld();
+    void StopHold();
     Point BoardCorner() const;
     void LayFloatingPieceOver(game::Integer cell);
     // The frame on a piece the keys carry, rather than on its own.
@@ -107,6 +123,9 @@ private:
     platform::PictureBox* board_;
     platform::PictureBox* floating_;
     CursorFrame* frame_;
+    HoldSign* holdSign_;
+    QTimer* holdTimer_;
+    FingerPress finger_;
     std::function<void(game::AnswerResult)> answered_;
     std::vector<Mark> marks_;  // by cell; index 0 unused
     // What the floating piece shows, as it was drawn when it was laid over its

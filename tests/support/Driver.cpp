@@ -86,6 +86,43 @@ void Click(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twi
     Release(w, box, twips, button, keys);
 }
 
+QPointingDevice* TouchScreen() {
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    return screen;
+}
+
+Fingers::Fingers(QWindow* window) : touches_(QTest::touchEvent(window, TouchScreen(), false)) {}
+Fingers::Fingers(window::JigsawWindow& w) : Fingers(Handle(w)) {}
+
+void Fingers::Down(int finger, QPoint at) {
+    touches_.press(finger, at);
+    Send(finger);
+    down_.insert(finger);
+}
+
+void Fingers::Move(int finger, QPoint at) {
+    touches_.move(finger, at);
+    Send(finger);
+}
+
+void Fingers::Up(int finger, QPoint at) {
+    touches_.release(finger, at);
+    Send(finger);
+    down_.erase(finger);
+}
+
+void Fingers::Tap(QPoint at) {
+    Down(0, at);
+    Up(0, at);
+}
+
+void Fingers::Send(int finger) {
+    for (const int other : down_)
+        if (other != finger) touches_.stationary(other);
+    touches_.commit();
+    QApplication::processEvents();
+}
+
 void Key(window::JigsawWindow& w, Qt::Key key, Qt::KeyboardModifiers keys) {
     QTest::keyClick(Handle(w), key, keys);
     QApplication::processEvents();

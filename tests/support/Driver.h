@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPointF>
+#include <QTest>
 #include <Qt>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "platform/PictureBox.h"
 #include "platform/StatusBar.h"
@@ -49,6 +51,32 @@ void Release(window::JigsawWindow& w, const platform::PictureBox* box, QPointF t
              Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = Qt::NoModifier);
 void Click(window::JigsawWindow& w, const platform::PictureBox* box, QPointF twips,
            Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = Qt::NoModifier);
+
+// Fingers on a touch screen over a window, as the touch screen reports them:
+// each step goes to the window system at once, with every other finger down
+// reported as resting. Points in the window's pixels, or on a box's inner area
+// (twips) as for the mouse; fingers are told apart by number.
+class Fingers {
+public:
+    explicit Fingers(QWindow* window);
+    explicit Fingers(window::JigsawWindow& w);
+    void Down(int finger, QPoint at);
+    void Move(int finger, QPoint at);
+    void Up(int finger, QPoint at);
+    void Down(int finger, const platform::PictureBox* box, QPointF twips) { Down(finger, WindowPoint(box, twips)); }
+    void Move(int finger, const platform::PictureBox* box, QPointF twips) { Move(finger, WindowPoint(box, twips)); }
+    void Up(int finger, const platform::PictureBox* box, QPointF twips) { Up(finger, WindowPoint(box, twips)); }
+    // A finger down and up again at once.
+    void Tap(QPoint at);
+    void Tap(const platform::PictureBox* box, QPointF twips) { Tap(WindowPoint(box, twips)); }
+
+private:
+    void Send(int finger);
+    QTest::QTouchEventSequence touches_;
+    std::set<int> down_;
+};
+// The touch screen the tests' fingers are on.
+QPointingDevice* TouchScreen();
 
 // A key pressed and released, as the player types it: through the window
 // system to the window's shortcuts or to the control that has the keyboard.
