@@ -1,5 +1,6 @@
 #include "files/LoadPictureCommand.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -14,9 +15,12 @@
 namespace files {
 namespace {
 
-const QString FirstEntry = QStringLiteral("Picture Files (*.jpg, *gif, and ") +
-                           QStringLiteral("others)|*.jpg;*.jpeg;*.gif;*.bmp;*.cur;*.emf;*.ico;") +
-                           QStringLiteral("*.rle;*.wmf");
+// Each entry: the description the player reads (in the player's language),
+// then the patterns the dialog reads (never translated).
+QString FirstEntry() {
+    return QCoreApplication::translate("LoadPictureCommand", "Picture Files (*.jpg, *gif, and others)") +
+           QStringLiteral("|*.jpg;*.jpeg;*.gif;*.bmp;*.cur;*.emf;*.ico;*.rle;*.wmf");
+}
 
 // Every other kind the installed image readers decode, e.g. PNG, WebP and TIFF.
 QString MoreKindsEntry() {
@@ -30,7 +34,8 @@ QString MoreKindsEntry() {
     }
     patterns.removeDuplicates();
     if (patterns.isEmpty()) return {};
-    return QStringLiteral("More Picture Files (*.png, *.webp, *.tif, and others)|") +
+    return QCoreApplication::translate("LoadPictureCommand", "More Picture Files (*.png, *.webp, *.tif, and others)") +
+           QLatin1Char('|') +
            patterns.join(QLatin1Char(';'));
 }
 
@@ -42,7 +47,7 @@ LoadPictureCommand::LoadPictureCommand(QWidget* dialogOwner, game::Game& game,
 
 QString LoadPictureCommand::PictureFilter() {
     const QString more = MoreKindsEntry();
-    return more.isEmpty() ? FirstEntry : FirstEntry + QLatin1Char('|') + more;
+    return more.isEmpty() ? FirstEntry() : FirstEntry() + QLatin1Char('|') + more;
 }
 
 void LoadPictureCommand::Run() {

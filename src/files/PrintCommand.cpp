@@ -1,5 +1,8 @@
 #include "files/PrintCommand.h"
 
+#include <QCoreApplication>
+
+#include "files/BuiltInPicture.h"
 #include "files/SourcePicture.h"
 #include "files/rules/PrintLayout.h"
 #include "game/Game.h"
@@ -10,7 +13,7 @@
 namespace files {
 
 namespace {
-QString ProgramTitle() { return QString::fromStdString(game::ProgramTitle); }
+QString ProgramTitle() { return QCoreApplication::translate(game::TextContext, game::ProgramTitle); }
 }  // namespace
 
 PrintCommand::PrintCommand(QWidget* messageOwner, const SourcePicture& picture,
@@ -50,13 +53,12 @@ bool PrintCommand::PrintPicture(QString& why) {
     const Single pageHeight = printer.ScaleHeight();
     const auto place = KeepInside(PlaceOnPage(size, pageWidth, pageHeight), pageWidth, pageHeight);
     if (!place) {
-        why = QStringLiteral("The printable area of the page on \"%1\" is too small.")
+        why = QCoreApplication::translate("PrintCommand", "The printable area of the page on \"%1\" is too small.")
                   .arg(printer.Name());
         return false;
     }
 
-    printer.SetJobName(ProgramTitle() + QStringLiteral(" - ") +
-                       QString::fromStdString(game_.PictureName()));
+    printer.SetJobName(ProgramTitle() + QStringLiteral(" - ") + ShownPictureName(game_.PictureName()));
     if (!printer.PaintPicture(picture.Image(), place->x, place->y, place->width, place->height) ||
         !printer.EndDoc()) {
         why = printer.Error();
@@ -66,7 +68,8 @@ bool PrintCommand::PrintPicture(QString& why) {
 }
 
 void PrintCommand::TellCouldNotPrint(const QString& why) {
-    platform::MsgBox(messageOwner_, QStringLiteral("The picture could not be printed.\n\n") + why,
+    platform::MsgBox(messageOwner_, QCoreApplication::translate("PrintCommand", "The picture could not be printed.") +
+                                       QStringLiteral("\n\n") + why,
                      ProgramTitle());
 }
 
