@@ -77,7 +77,7 @@ QString UseLanguage(const QString& language) {
     // layout's direction from the language itself, even where Qt's catalogue
     // (which also carries it) is not installed.
     const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
-    if (!language.isEmpty()) QLocale::setDefault(locale);
+    QLocale::setDefault(locale);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(language.isEmpty() ? Qt::LeftToRight : locale.textDirection());
     return language;
