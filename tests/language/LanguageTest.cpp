@@ -177,10 +177,16 @@ TEST_F(Language, TheQuestionBarHoldsItsWordsEvenAtTheNarrowestWindow) {
     // The progress line's longest count fits too.
     driver::ClickPanel(*w, bar, 2);  // the same picture again: a new deal
     driver::Choose(w->Menu().showCount);
-    const QString count = QCoreApplication::translate(game::TextContext, game::OutOfPlacePattern, nullptr, 144);
-    EXPECT_LE(QFontMetrics(w->ProgressLine()->font()).horizontalAdvance(count),
-              w->ProgressLine()->PanelRect(1).width() - 6)
-        << count.toStdString();
+    // Every text of the progress line fits as well: the longest count, the
+    // greeting, and the lines after the picture is finished.
+    const auto game = [](const char* text) { return QCoreApplication::translate(game::TextContext, text); };
+    const QStringList lines = {
+        QCoreApplication::translate(game::TextContext, game::OutOfPlacePattern, nullptr, 144), game(game::Greeting),
+        game(game::ChooseAnotherPictureText), game(game::DonationPrefix) + QStringLiteral(JIGSAW_CONTACT_LINE)};
+    for (const QString& line : lines)
+        EXPECT_LE(QFontMetrics(w->ProgressLine()->font()).horizontalAdvance(line),
+                  w->ProgressLine()->PanelRect(1).width() - 6)
+            << line.toStdString();
 }
 
 TEST_F(Language, MessagesAndQtsOwnButtonsSpeakTheSameLanguage) {
