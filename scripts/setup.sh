@@ -16,6 +16,9 @@ build_packages=(
   libgtest-dev libbenchmark-dev
   libxcb1-dev
   fonts-liberation2
+  # Translations: lupdate/lrelease and CMake's rules for them; Qt's own words
+  # (dialogs, buttons) in the player's language; gettext for the desktop entry.
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n gettext
 )
 test_packages=(
   cups printer-driver-cups-pdf poppler-utils
@@ -23,6 +26,10 @@ test_packages=(
   xvfb xauth x11-utils openbox
   # Installing and packaging: the checks of tests/install.
   desktop-file-utils appstream dpkg-dev lintian man-db bsdextrautils
+  # Reading the translated window back from a screenshot.
+  tesseract-ocr tesseract-ocr-deu tesseract-ocr-heb
+  # Fonts for the right-to-left languages (Arabic, Hebrew).
+  fonts-dejavu-core
 )
 # For the start-up figures of the benchmarks (README, "Performance").
 bench_packages=(

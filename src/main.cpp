@@ -8,6 +8,7 @@
 
 #include "game/Random.h"
 #include "platform/Desktop.h"
+#include "platform/Language.h"
 #include "startup/CommandLine.h"
 #include "window/JigsawWindow.h"
 #include "window/Startup.h"
@@ -29,7 +30,10 @@ int main(int argc, char** argv) {
     // --help and --version answer before Qt starts, so they need no display.
     const startup::CommandLine early = ReadCommandLine(argc, argv);
     if (early.help) {
-        std::fputs(startup::HelpText().c_str(), stdout);
+        // In the player's language, still without a display.
+        QCoreApplication words(argc, argv);
+        platform::UsePlayersLanguage();
+        std::fputs(QCoreApplication::translate("startup", startup::HelpWords).toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (early.version) {
@@ -47,6 +51,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Jigsaw"));
     QApplication::setApplicationVersion(QStringLiteral(JIGSAW_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(JIGSAW_APP_ID));
+    // Before any window is made: every text, and the layout's direction, in the
+    // one language chosen.
+    platform::UsePlayersLanguage();
 
     // Qt has taken its own options out of argv: anything unknown left is a mistake.
     const startup::CommandLine line = ReadCommandLine(argc, argv);

@@ -1,5 +1,6 @@
 #include "files/LoadPictureCommand.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -15,7 +16,11 @@
 namespace files {
 namespace {
 
-const QString Description = QStringLiteral("Picture Files (*.jpg, *gif, and ") + QStringLiteral("others)");
+// The description the player reads, in the player's language; the patterns
+// the dialog reads are never translated.
+QString Description() {
+    return QCoreApplication::translate("LoadPictureCommand", "Picture Files (*.jpg, *gif, and others)");
+}
 // The kinds of old, which the game reads itself or through Qt's own readers.
 const QString OldPatterns = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.cur;*.emf;*.ico;") + QStringLiteral("*.rle;*.wmf");
 // Phone photographs, which the game decodes with libheif.
@@ -50,7 +55,7 @@ LoadPictureCommand::LoadPictureCommand(QWidget* dialogOwner, game::Game& game,
     : dialog_(dialogOwner), owner_(dialogOwner), game_(game), picture_(picture) {}
 
 QString LoadPictureCommand::PictureFilter() {
-    return Description + QLatin1Char('|') +
+    return Description() + QLatin1Char('|') +
            (QStringList{OldPatterns} + InstalledReaderPatterns() + QStringList{PhonePhotoPatterns})
                .join(QLatin1Char(';'));
 }

@@ -95,8 +95,13 @@ std::optional<QString> WritePng(const QByteArray& png, const QString& folder, co
     const QDate day = at.date();
     const QTime time = at.time();
     const LocalTime when{day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()};
+    // The name's words in the player's language, unless they could not be a
+    // file's name.
+    QString words = QCoreApplication::translate("files", PastedPictureWords);
+    if (words.trimmed().isEmpty() || words.contains(QLatin1Char('/'))) words = QString::fromLatin1(PastedPictureWords);
     for (int copy = 1; copy <= MostCopiesInOneSecond; ++copy) {
-        const QString path = dir.filePath(QString::fromStdString(PastedPictureFileName(when, copy)));
+        const QString path =
+            dir.filePath(QString::fromStdString(PastedPictureFileName(when, copy, words.toStdString())));
         if (RenameWithoutReplacing(file.fileName(), path)) {
             file.setAutoRemove(false);
             return path;

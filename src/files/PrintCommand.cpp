@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "files/BuiltInPicture.h"
 #include "files/SourcePicture.h"
 #include "files/rules/PrintLayout.h"
 #include "game/Game.h"
@@ -39,7 +40,7 @@ struct PrintCommand::Job {
 
 namespace {
 
-QString ProgramTitle() { return QString::fromStdString(game::ProgramTitle); }
+QString ProgramTitle() { return QCoreApplication::translate(game::TextContext, game::ProgramTitle); }
 
 bool Abandoned(PrintCommand::Job& job) {
     const std::lock_guard<std::mutex> lock(job.mutex);
@@ -71,7 +72,8 @@ bool PrintPicture(PrintCommand::Job& job, QString& why) {
     const Single pageHeight = printer.ScaleHeight();
     const auto place = KeepInside(PlaceOnPage(size, pageWidth, pageHeight), pageWidth, pageHeight);
     if (!place) {
-        why = QStringLiteral("The printable area of the page on \"%1\" is too small.").arg(printer.Name());
+        why = QCoreApplication::translate("PrintCommand", "The printable area of the page on \"%1\" is too small.")
+                  .arg(printer.Name());
         return false;
     }
 
@@ -127,7 +129,7 @@ void PrintCommand::Run() {
     job->image = picture_.Image();
     job->width = picture_.Width();
     job->height = picture_.Height();
-    job->jobName = ProgramTitle() + QStringLiteral(" - ") + QString::fromStdString(game_.PictureName());
+    job->jobName = ProgramTitle() + QStringLiteral(" - ") + ShownPictureName(game_.PictureName());
     job->receiver = receiver_.get();
     job->finished = [this, which = job.get()] { Finished(which); };
     SetWaiting(job);
@@ -169,7 +171,9 @@ void PrintCommand::GiveUp() {
 }
 
 void PrintCommand::TellCouldNotPrint(const QString& why) {
-    platform::MsgBox(messageOwner_, QStringLiteral("The picture could not be printed.\n\n") + why, ProgramTitle());
+    platform::MsgBox(messageOwner_, QCoreApplication::translate("PrintCommand", "The picture could not be printed.") +
+                                       QStringLiteral("\n\n") + why,
+                     ProgramTitle());
 }
 
 }  // namespace files

@@ -1,5 +1,6 @@
 #include "files/SavedGameCommands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,8 +18,8 @@
 namespace files {
 namespace {
 
-const char* const SaveFailed = "Error in Saving Information.";
-const char* const RestoreFailed = "Error in Restoring Information.";
+const char* const SaveFailed = QT_TRANSLATE_NOOP("SavedGameCommands", "Error in Saving Information.");
+const char* const RestoreFailed = QT_TRANSLATE_NOOP("SavedGameCommands", "Error in Restoring Information.");
 
 // Writes the bytes to a new file beside the old one, flushes it to the disk and
 // only then puts it in the old one's place. Until that last step the old file
@@ -48,7 +49,8 @@ std::optional<std::string> ReadPrefix(const QString& path) {
 }
 
 void Tell(QWidget* owner, const char* message) {
-    platform::MsgBox(owner, QString::fromLatin1(message), QString::fromStdString(game::ProgramTitle));
+    platform::MsgBox(owner, QCoreApplication::translate("SavedGameCommands", message),
+                     QCoreApplication::translate(game::TextContext, game::ProgramTitle));
 }
 
 }  // namespace

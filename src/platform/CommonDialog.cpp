@@ -1,5 +1,6 @@
 #include "platform/CommonDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ QStringList CommonDialog::NameFilters() const {
 }
 
 bool CommonDialog::ShowOpen() {
-    QFileDialog dialog(owner_, DialogTitle.isEmpty() ? QStringLiteral("Open") : DialogTitle);
+    QFileDialog dialog(owner_, DialogTitle.isEmpty() ? QCoreApplication::translate("CommonDialog", "Open") : DialogTitle);
     dialog.setObjectName(QStringLiteral("CommonDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);

@@ -70,12 +70,16 @@ void Form::FollowFrame() {
 
 float Form::MenuBarWidth() const {
     // The menu bar folds away every title that does not lie wholly inside it,
-    // within its panel border; the titles lie left to right at fixed places.
+    // within its panel border; the titles lie left to right at fixed places
+    // (right to left in Arabic and Hebrew, measured then from the right edge).
     const QMenuBar* bar = menuBar();
     bar->ensurePolished();
     int right = 0;
-    for (QAction* action : bar->actions())
-        if (action->isVisible()) right = std::max(right, bar->actionGeometry(action).right() + 1);
+    for (QAction* action : bar->actions()) {
+        if (!action->isVisible()) continue;
+        const QRect title = bar->actionGeometry(action);
+        right = std::max(right, bar->isRightToLeft() ? bar->width() - title.left() : title.right() + 1);
+    }
     const int border = bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
     return static_cast<float>(PixelsToTwips(right + border + frame_.width()));
 }

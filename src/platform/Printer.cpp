@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -16,13 +17,13 @@ constexpr double TwipsPerInch = 1440;
 std::unique_ptr<Printer> Printer::Default(QString& why) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        why = QStringLiteral("There is no default printer. Choose one in the system's printer "
-                             "settings, then print again.");
+        why = QCoreApplication::translate("Printer", "There is no default printer. Choose one in the system's printer "
+                                                     "settings, then print again.");
         return nullptr;
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid()) {
-        why = QStringLiteral("The printer \"%1\" cannot be used.").arg(info.description().isEmpty()
+        why = QCoreApplication::translate("Printer", "The printer \"%1\" cannot be used.").arg(info.description().isEmpty()
                                                                           ? info.printerName()
                                                                           : info.description());
         return nullptr;
@@ -49,9 +50,9 @@ bool Printer::Ready() {
     error_.clear();
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer_->printerName());
     if (info.isNull())
-        return Fail(QStringLiteral("The printer \"%1\" is no longer available.").arg(Name()));
+        return Fail(QCoreApplication::translate("Printer", "The printer \"%1\" is no longer available.").arg(Name()));
     if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted)
-        return Fail(QStringLiteral("The printer \"%1\" is stopped.").arg(Name()));
+        return Fail(QCoreApplication::translate("Printer", "The printer \"%1\" is stopped.").arg(Name()));
     return true;
 }
 
@@ -80,7 +81,7 @@ bool Printer::PaintPicture(const QImage& picture, float x, float y, float w, flo
     error_.clear();
     if (!painter_) painter_ = std::make_unique<QPainter>();
     if (!painter_->isActive() && !painter_->begin(printer_.get()))
-        return Fail(QStringLiteral("The printer \"%1\" could not start the print job.").arg(Name()));
+        return Fail(QCoreApplication::translate("Printer", "The printer \"%1\" could not start the print job.").arg(Name()));
 
     const double perTwip = printer_->resolution() / TwipsPerInch;
     painter_->save();
@@ -97,7 +98,7 @@ bool Printer::EndDoc() {
     const bool ended = painter_->end();
     const QPrinter::PrinterState state = printer_->printerState();
     if (!ended || state == QPrinter::Error || state == QPrinter::Aborted)
-        return Fail(QStringLiteral("The printer \"%1\" could not finish the print job.").arg(Name()));
+        return Fail(QCoreApplication::translate("Printer", "The printer \"%1\" could not finish the print job.").arg(Name()));
     return true;
 }
 

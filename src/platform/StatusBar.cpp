@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <cmath>
 
 #include "platform/Twips.h"
@@ -35,13 +36,14 @@ void StatusBar::SetPanelText(int number, const QString& text) {
 
 QRect StatusBar::PanelRect(int number) const {
     // The panels after the first keep their design widths at the right; the
-    // first stretches over the rest of the bar.
+    // first stretches over the rest of the bar. In a right-to-left language the
+    // bar is mirrored: the first panel on the right, the others at the left.
     int right = width() - Gap;
     for (int n = PanelCount(); n >= 1; --n) {
         const int w = n == 1 ? right - Gap
                              : static_cast<int>(std::lround(TwipsToPixels(panels_[n - 1].Width)));
         const QRect r(right - w, Gap, w, height() - 2 * Gap);
-        if (n == number) return r;
+        if (n == number) return QStyle::visualRect(layoutDirection(), rect(), r);
         right -= w + Gap;
     }
     return {};

@@ -38,21 +38,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return line;
 }
 
-std::string HelpText() {
-    return "Usage: jigsaw [OPTION]...\n"
-           "  or:  jigsaw [OPTION]... FILE\n"
-           "A jigsaw puzzle game for children: put the pieces of a picture back\n"
-           "in their places with the mouse. The game starts with its built-in\n"
-           "picture, or with the picture in FILE (a photograph, a drawing, an icon:\n"
-           "any picture File > Load Picture opens).\n"
-           "\n"
-           "  --screenshot FILE  start as usual, save a PNG picture of the whole window\n"
-           "                     in FILE and leave (no display is needed)\n"
-           "  -h, --help         show this help and leave\n"
-           "      --version      show the version and leave\n"
-           "\n"
-           "The usual options of Qt programs, such as -style or -platform, work too.\n";
-}
+std::string HelpText() { return HelpWords; }
 
 std::string VersionText() { return std::string("Jigsaw ") + JIGSAW_VERSION + "\n"; }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Translatable.h"
+
 namespace startup {
 
 // What the words after `jigsaw` ask for. Read twice: once before Qt starts, for
@@ -23,6 +25,23 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);  // without argv[0]
 
+// What --help says, in English; the program shows it translated (context
+// "startup") when the player's language has it.
+inline constexpr const char* HelpWords = QT_TRANSLATE_NOOP(
+    "startup",
+    "Usage: jigsaw [OPTION]...\n"
+    "  or:  jigsaw [OPTION]... FILE\n"
+    "A jigsaw puzzle game for children: put the pieces of a picture back\n"
+    "in their places with the mouse. The game starts with its built-in\n"
+    "picture, or with the picture in FILE (a photograph, a drawing, an icon:\n"
+    "any picture File > Load Picture opens).\n"
+    "\n"
+    "  --screenshot FILE  start as usual, save a PNG picture of the whole window\n"
+    "                     in FILE and leave (no display is needed)\n"
+    "  -h, --help         show this help and leave\n"
+    "      --version      show the version and leave\n"
+    "\n"
+    "The usual options of Qt programs, such as -style or -platform, work too.\n");
 std::string HelpText();
 std::string VersionText();
 

@@ -1,5 +1,6 @@
 #include "window/BoardAccessibility.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -59,8 +60,11 @@ public:
         if (!isValid() || (t != QAccessible::Name && t != QAccessible::Description)) return {};
         const game::Game& g = View()->Game();
         const int cell = index_ + 1;
-        return QString::fromStdString(
-            game::CellDescription(rowIndex() + 1, columnIndex() + 1, g.Pieces().PieceIn(static_cast<game::Integer>(cell)) == cell));
+        const bool home = g.Pieces().PieceIn(static_cast<game::Integer>(cell)) == cell;
+        return QCoreApplication::translate(game::TextContext,
+                                           home ? game::CellInPlacePattern : game::CellOutOfPlacePattern)
+            .arg(rowIndex() + 1)
+            .arg(columnIndex() + 1);
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -114,7 +118,7 @@ public:
 
     bool isValid() const override { return QAccessibleWidget::isValid() && View(); }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return QStringLiteral("Board");
+        if (t == QAccessible::Name) return QCoreApplication::translate("BoardAccessibility", "Board");
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return isValid() ? View()->Game().Pieces().CellCount() : 0; }

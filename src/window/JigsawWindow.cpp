@@ -1,5 +1,6 @@
 #include "window/JigsawWindow.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include "files/BringInPictureCommand.h"
@@ -114,9 +115,10 @@ void JigsawWindow::Exit() {
 }
 
 void JigsawWindow::ShowCaptionAndMarks() {
-    SetCaption(QString::fromStdString(game::CaptionText(ContactLine().toStdString(), game_.PictureName(),
-                                                        game_.PiecesPerSide(),
-                                                        game_.Mode() == game::PlayMode::Drag)));
+    const char* mode = game_.Mode() == game::PlayMode::Drag ? game::DragModeName : game::SwapModeName;
+    SetCaption(QString::fromStdString(
+        game::CaptionText(ContactLine().toStdString(), files::ShownPictureName(game_.PictureName()).toStdString(), game_.PiecesPerSide(),
+                          QCoreApplication::translate(game::TextContext, mode).toStdString())));
     menus_->ShowMarks(game_, layout_->NormalScale());
 }
 

@@ -10,8 +10,12 @@
 namespace window {
 namespace {
 
+// The menus' words, in the player's language. The captions below are marked
+// for the translators' tools with the context "Menus".
+QString Words(const char* caption) { return QCoreApplication::translate("Menus", caption); }
+
 platform::MenuItem* Item(QMenu* menu, const char* caption, int index = 0) {
-    return new platform::MenuItem(menu->addAction(QString::fromUtf8(caption)), index);
+    return new platform::MenuItem(menu->addAction(Words(caption)), index);
 }
 
 // A command that never carries a mark.
@@ -31,52 +35,54 @@ void GiveShortcuts(platform::MenuItem* item, game::KeyAction action) {
 }  // namespace
 
 Menus::Menus(QMenuBar* bar) {
-    fileMenu = bar->addMenu(QStringLiteral("&File"));
-    loadPicture = Command(fileMenu, "&Load Picture");
+    fileMenu = bar->addMenu(Words(QT_TRANSLATE_NOOP("Menus", "&File")));
+    loadPicture = Command(fileMenu, QT_TRANSLATE_NOOP("Menus", "&Load Picture"));
     // With the other way to bring a picture in; "a" is the one access key of
     // its caption the File menu has free.
-    pastePicture = Command(fileMenu, "P&aste Picture");
+    pastePicture = Command(fileMenu, QT_TRANSLATE_NOOP("Menus", "P&aste Picture"));
     pastePicture->Action()->setShortcuts(QKeySequence::Paste);
     fileMenu->addSeparator();
-    save = Command(fileMenu, "&Save");
-    restore = Command(fileMenu, "&Restore");
+    save = Command(fileMenu, QT_TRANSLATE_NOOP("Menus", "&Save"));
+    restore = Command(fileMenu, QT_TRANSLATE_NOOP("Menus", "&Restore"));
     fileMenu->addSeparator();
-    print = Command(fileMenu, "&Print");
+    print = Command(fileMenu, QT_TRANSLATE_NOOP("Menus", "&Print"));
     fileMenu->addSeparator();
-    exit = Command(fileMenu, "E&xit");
+    exit = Command(fileMenu, QT_TRANSLATE_NOOP("Menus", "E&xit"));
 
-    scaleMenu = bar->addMenu(QStringLiteral("&Scale"));
-    normalScale = Item(scaleMenu, "&Normal", 1);
-    fitScreen = Item(scaleMenu, "&Fit Screen", 2);
+    scaleMenu = bar->addMenu(Words(QT_TRANSLATE_NOOP("Menus", "&Scale")));
+    normalScale = Item(scaleMenu, QT_TRANSLATE_NOOP("Menus", "&Normal"), 1);
+    fitScreen = Item(scaleMenu, QT_TRANSLATE_NOOP("Menus", "&Fit Screen"), 2);
 
-    conditionMenu = bar->addMenu(QStringLiteral("&Condition"));
-    scrambled = Item(conditionMenu, "&Scrambled ");
-    unscrambled = Item(conditionMenu, "&Unscrambled ");
+    conditionMenu = bar->addMenu(Words(QT_TRANSLATE_NOOP("Menus", "&Condition")));
+    scrambled = Item(conditionMenu, QT_TRANSLATE_NOOP("Menus", "&Scrambled "));
+    unscrambled = Item(conditionMenu, QT_TRANSLATE_NOOP("Menus", "&Unscrambled "));
     // A look at the finished picture that, unlike Unscrambled, ends nothing.
     conditionMenu->addSeparator();
     wholePicture = new platform::MenuItem(
         conditionMenu->addAction(QCoreApplication::translate("Menus", "&Whole Picture")));
     GiveShortcuts(wholePicture, game::KeyAction::WholePicture);
 
-    piecesMenu = bar->addMenu(QStringLiteral("&Pieces"));
+    piecesMenu = bar->addMenu(Words(QT_TRANSLATE_NOOP("Menus", "&Pieces")));
     for (int n = game::FewestPiecesPerSide; n <= game::MostPiecesPerSide; ++n) {
-        const QString caption = QStringLiteral("%1 x %1  (%2 pieces)").arg(n).arg(n * n);
+        // The count in brackets takes the plural its number needs (%n).
+        const QString caption =
+            QCoreApplication::translate("Menus", "%1 x %1  (%n pieces)", nullptr, n * n).arg(n);
         piecesPerSide[static_cast<std::size_t>(n)] = new platform::MenuItem(piecesMenu->addAction(caption), n);
     }
 
-    modeMenu = bar->addMenu(QStringLiteral("&Mode"));
-    dragMode = Item(modeMenu, "&Drag Mode");
-    swapMode = Item(modeMenu, "&Swap Mode");
+    modeMenu = bar->addMenu(Words(QT_TRANSLATE_NOOP("Menus", "&Mode")));
+    dragMode = Item(modeMenu, QT_TRANSLATE_NOOP("Menus", "&Drag Mode"));
+    swapMode = Item(modeMenu, QT_TRANSLATE_NOOP("Menus", "&Swap Mode"));
     // Taking a move back is a way of moving pieces too. At the end of this
     // menu, so that no other item moves and no access key is taken twice.
     modeMenu->addSeparator();
-    undo = Command(modeMenu, "&Undo");
-    redo = Command(modeMenu, "&Redo");
+    undo = Command(modeMenu, QT_TRANSLATE_NOOP("Menus", "&Undo"));
+    redo = Command(modeMenu, QT_TRANSLATE_NOOP("Menus", "&Redo"));
     GiveShortcuts(undo, game::KeyAction::Undo);
     GiveShortcuts(redo, game::KeyAction::Redo);
 
-    statusMenu = bar->addMenu(QStringLiteral("S&tatus"));
-    showCount = Item(statusMenu, "&Show");
+    statusMenu = bar->addMenu(Words(QT_TRANSLATE_NOOP("Menus", "S&tatus")));
+    showCount = Item(statusMenu, QT_TRANSLATE_NOOP("Menus", "&Show"));
     showRecord = new platform::MenuItem(
         statusMenu->addAction(QCoreApplication::translate("Menus", "&Moves and Time")));
 }

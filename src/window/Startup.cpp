@@ -1,5 +1,6 @@
 #include "window/Startup.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "game/Texts.h"
@@ -23,14 +24,14 @@ QString PrepareStart(JigsawWindow& w, const std::optional<QString>& pictureFile)
     // on the folder the program happened to be started from.
     const QFileInfo file(*pictureFile);
     if (!w.StartWithPicture(file.absoluteFilePath()))
-        return QString::fromStdString(game::PictureNotOpenedText(file.fileName().toStdString()));
+        return QCoreApplication::translate(game::TextContext, game::PictureNotOpenedPattern).arg(file.fileName());
     Place(w);  // again, for the picture's size
     return {};
 }
 
 void ShowStart(JigsawWindow& w, const QString& trouble) {
     w.show();
-    if (!trouble.isEmpty()) platform::MsgBox(&w, trouble, QString::fromStdString(game::ProgramTitle));
+    if (!trouble.isEmpty()) platform::MsgBox(&w, trouble, QCoreApplication::translate(game::TextContext, game::ProgramTitle));
 }
 
 }  // namespace window

@@ -1,5 +1,6 @@
 #include "window/StatusLine.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "game/Texts.h"
@@ -10,7 +11,8 @@ namespace {
 
 constexpr float BarHeight = 495;  // twips
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+// The game's words in the player's language.
+QString Text(const char* text) { return QCoreApplication::translate(game::TextContext, text); }
 
 }  // namespace
 
@@ -19,7 +21,8 @@ StatusLine::StatusLine(QWidget* parent, game::Game& game, QString contactLine,
     : QObject(parent), game_(game), contactLine_(std::move(contactLine)), answered_(std::move(answered)) {
     progress_ = new platform::StatusBar(parent);
     progress_->setObjectName(QStringLiteral("progressLine"));
-    progress_->AddPanel(QStringLiteral("Here's your puzzle!"), 6665);
+    // Replaced before the window first shows.
+    progress_->AddPanel(QString(), 6665);
 
     question_ = new platform::StatusBar(parent);
     question_->setObjectName(QStringLiteral("questionBar"));
@@ -34,7 +37,9 @@ StatusLine::StatusLine(QWidget* parent, game::Game& game, QString contactLine,
 QString StatusLine::ProgressText() const {
     switch (game_.Note()) {
         case game::ProgressNote::Progress:
-            return Text(game::ProgressText(game_.ShowsCount(), game_.OutOfPlace()));
+            if (!game_.ShowsCount()) return Text(game::Greeting);
+            return QCoreApplication::translate(game::TextContext, game::OutOfPlacePattern, nullptr,
+                                               game_.OutOfPlace());
         case game::ProgressNote::Donation: return Text(game::DonationPrefix) + contactLine_;
         case game::ProgressNote::ChooseAnotherPicture: return Text(game::ChooseAnotherPictureText);
     }

@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,9 @@ QProcessEnvironment NoDisplay() {
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The game's own English, whatever the machine's language.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     return env;
 }
 
@@ -55,6 +59,16 @@ TEST(Program, HelpAndVersionAnswerOnStandardOutputWithoutADisplay) {
     const Outcome withPicture = Start({QStringLiteral("--help"), QStringLiteral("photo.jpg")});
     EXPECT_EQ(withPicture.exitCode, 0);
     EXPECT_TRUE(withPicture.out.startsWith(QStringLiteral("Usage: jigsaw")));
+    // In the player's language, still without a display.
+    for (const auto& [language, start] : {std::pair{"de", "Aufruf: jigsaw [OPTION]...\n"},
+                                          std::pair{"ar", "الاستخدام: jigsaw [خيار]...\n"}}) {
+        QProcessEnvironment env = NoDisplay();
+        env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(language));
+        const Outcome r = Start({QStringLiteral("--help")}, env);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.out.startsWith(QString::fromUtf8(start))) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("--screenshot")));
+    }
     const Outcome v = Start({QStringLiteral("--version")});
     EXPECT_EQ(v.status, QProcess::NormalExit);
     EXPECT_EQ(v.exitCode, 0);

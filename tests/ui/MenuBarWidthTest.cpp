@@ -84,7 +84,7 @@ TEST_F(MenuBarWidth, TheMinimumIsNoWiderThanTheBarNeeds) {
     if (w->MenuBarWidth() > 4500) {
         w->SetWidth(minimum - 15);
         QApplication::processEvents();
-        EXPECT_TRUE(driver::HiddenMenuTitles(*w->menuBar()).contains(QStringLiteral("S&tatus")));
+        EXPECT_TRUE(driver::HiddenMenuTitles(*w->menuBar()).contains(w->menuBar()->actions().last()->text()));
     }
 }
 

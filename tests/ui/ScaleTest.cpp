@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include "game/Texts.h"
+
 #include <QColor>
 #include <QImage>
 #include <algorithm>
@@ -254,7 +258,8 @@ TEST_F(ScaleTest, EachPieceStaysInItsCellAfterASwitch) {
         EXPECT_EQ(w->Game().OutOfPlace(), outOfPlace);
         EXPECT_TRUE(w->Menu().scrambled->Checked());
         EXPECT_FALSE(w->Game().HasSelection());
-        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+        // (in the language the tests run in: these run in every one)
+        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QCoreApplication::translate(game::TextContext, game::Greeting));
         // The board image has the new size and shows each piece in its cell.
         EXPECT_EQ(driver::BoardImage(*w).width(), w->Board()->width() - 4);
         ExpectEveryPieceFromItsPlace(*w, 6, 60);

@@ -12,8 +12,8 @@ std::string Padded(int number, std::size_t digits) {
 
 }  // namespace
 
-std::string PastedPictureFileName(const LocalTime& at, int copy) {
-    std::string name = "Pasted picture " + Padded(at.year, 4) + "-" + Padded(at.month, 2) + "-" +
+std::string PastedPictureFileName(const LocalTime& at, int copy, const std::string& words) {
+    std::string name = words + " " + Padded(at.year, 4) + "-" + Padded(at.month, 2) + "-" +
                        Padded(at.day, 2) + " " + Padded(at.hour, 2) + "." + Padded(at.minute, 2) +
                        "." + Padded(at.second, 2);
     if (copy > 1) name += " (" + std::to_string(copy) + ")";

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "game/Translatable.h"
+
 namespace files {
 
 // When a picture was pasted, on the player's own clock.
@@ -16,6 +18,10 @@ struct LocalTime {
 // written with dots, as a ":" is refused by many file systems. A file of that
 // name may already be there (two pastes in one second); the `copy`-th one is
 // then "... 16.42.05 (2).png", "(3)", and so on.
-std::string PastedPictureFileName(const LocalTime& at, int copy = 1);
+// The name's first words are given in the player's language: PastedPictureWords
+// translated in the context "files".
+inline constexpr const char* PastedPictureWords = QT_TRANSLATE_NOOP("files", "Pasted picture");
+std::string PastedPictureFileName(const LocalTime& at, int copy = 1,
+                                  const std::string& words = PastedPictureWords);
 
 }  // namespace files
