@@ -21,10 +21,6 @@
         <source>Picture Files (*.jpg, *gif, and others)</source>
         <translation>صور (*.jpg و*.gif وغيرها)</translation>
     </message>
-    <message>
-        <source>More Picture Files (*.png, *.webp, *.tif, and others)</source>
-        <translation>صور أخرى (*.png و*.webp و*.tif وغيرها)</translation>
-    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -123,6 +119,14 @@
         <source>&amp;Show</source>
         <translation>&amp;عد القطع</translation>
     </message>
+    <message>
+        <source>&amp;Whole Picture</source>
+        <translation>الصورة &amp;كاملة</translation>
+    </message>
+    <message>
+        <source>&amp;Moves and Time</source>
+        <translation>ال&amp;حركات والوقت</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -133,6 +137,14 @@
     <message>
         <source>The picture could not be printed.</source>
         <translation>تعذرت طباعة الصورة.</translation>
+    </message>
+    <message>
+        <source>The printer is not answering, so the picture was not printed.
+
+Check that the printer is switched on and connected, then print again.</source>
+        <translation>الطابعة لا تستجيب، لذلك لم تُطبع الصورة.
+
+تأكد أن الطابعة مشغّلة وموصولة، ثم اطبع مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +292,71 @@ The usual options of Qt programs, such as -style or -platform, work too.
 
 تعمل أيضًا الخيارات المعتادة لبرامج Qt، مثل ‎-style أو ‎-platform.
 </translation>
+    </message>
+</context>
+<context>
+    <name>window::AssistMenu</name>
+    <message>
+        <source>Send this piece &amp;home</source>
+        <translation>أرسل القطعة إلى &amp;مكانها</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch the piece that belongs here</source>
+        <translation>&amp;هات القطعة التي مكانها هنا</translation>
+    </message>
+    <message>
+        <source>&amp;Both at once</source>
+        <translation>ال&amp;اثنان معًا</translation>
+    </message>
+</context>
+<context>
+    <name>window::PictureWindow</name>
+    <message>
+        <source>Whole picture: %1</source>
+        <translation>الصورة كاملة: %1</translation>
+    </message>
+    <message>
+        <source>The picture the puzzle is cut from, whole.</source>
+        <translation>صورة الأحجية كاملة.</translation>
+    </message>
+</context>
+<context>
+    <name>window::RecordLine</name>
+    <message numerus="yes">
+        <source>%n move(s), %1</source>
+        <comment>moves made and time played</comment>
+        <translation>
+            <numerusform>%n حركة، %1</numerusform>
+            <numerusform>حركة واحدة، %1</numerusform>
+            <numerusform>حركتان، %1</numerusform>
+            <numerusform>%n حركات، %1</numerusform>
+            <numerusform>%n حركة، %1</numerusform>
+            <numerusform>%n حركة، %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>رقم قياسي جديد!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>أقل عدد من الحركات حتى الآن!</translation>
+    </message>
+    <message>
+        <source>Fastest yet!</source>
+        <translation>أسرع من أي مرة!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n move(s), %1</source>
+        <comment>the best kept</comment>
+        <translation>
+            <numerusform>الأفضل: %n حركة، %1</numerusform>
+            <numerusform>الأفضل: حركة واحدة، %1</numerusform>
+            <numerusform>الأفضل: حركتان، %1</numerusform>
+            <numerusform>الأفضل: %n حركات، %1</numerusform>
+            <numerusform>الأفضل: %n حركة، %1</numerusform>
+            <numerusform>الأفضل: %n حركة، %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21,10 +21,6 @@
         <source>Picture Files (*.jpg, *gif, and others)</source>
         <translation>Bilder (*.jpg, *.gif und andere)</translation>
     </message>
-    <message>
-        <source>More Picture Files (*.png, *.webp, *.tif, and others)</source>
-        <translation>Weitere Bilder (*.png, *.webp, *.tif und andere)</translation>
-    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -119,6 +115,14 @@
         <source>&amp;Show</source>
         <translation>&amp;Teile zählen</translation>
     </message>
+    <message>
+        <source>&amp;Whole Picture</source>
+        <translation>&amp;Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Moves and Time</source>
+        <translation>&amp;Züge und Zeit</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -129,6 +133,14 @@
     <message>
         <source>The picture could not be printed.</source>
         <translation>Das Bild konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The printer is not answering, so the picture was not printed.
+
+Check that the printer is switched on and connected, then print again.</source>
+        <translation>Der Drucker antwortet nicht, deshalb wurde das Bild nicht gedruckt.
+
+Sieh nach, ob der Drucker eingeschaltet und angeschlossen ist, und drucke dann noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -273,6 +285,63 @@ das Datei &gt; Bild laden öffnet).
 
 Die üblichen Optionen von Qt-Programmen wie -style oder -platform gehen auch.
 </translation>
+    </message>
+</context>
+<context>
+    <name>window::AssistMenu</name>
+    <message>
+        <source>Send this piece &amp;home</source>
+        <translation>Teil an seinen &amp;Platz schicken</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch the piece that belongs here</source>
+        <translation>Das &amp;richtige Teil hierher holen</translation>
+    </message>
+    <message>
+        <source>&amp;Both at once</source>
+        <translation>&amp;Beides auf einmal</translation>
+    </message>
+</context>
+<context>
+    <name>window::PictureWindow</name>
+    <message>
+        <source>Whole picture: %1</source>
+        <translation>Ganzes Bild: %1</translation>
+    </message>
+    <message>
+        <source>The picture the puzzle is cut from, whole.</source>
+        <translation>Das ganze Bild, aus dem das Puzzle gemacht ist.</translation>
+    </message>
+</context>
+<context>
+    <name>window::RecordLine</name>
+    <message numerus="yes">
+        <source>%n move(s), %1</source>
+        <comment>moves made and time played</comment>
+        <translation>
+            <numerusform>%n Zug, %1</numerusform>
+            <numerusform>%n Züge, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Neuer Rekord!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>So wenige Züge wie noch nie!</translation>
+    </message>
+    <message>
+        <source>Fastest yet!</source>
+        <translation>So schnell wie noch nie!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n move(s), %1</source>
+        <comment>the best kept</comment>
+        <translation>
+            <numerusform>Rekord: %n Zug, %1</numerusform>
+            <numerusform>Rekord: %n Züge, %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

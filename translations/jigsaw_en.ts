@@ -21,10 +21,6 @@
         <source>Picture Files (*.jpg, *gif, and others)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>More Picture Files (*.png, *.webp, *.tif, and others)</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -119,6 +115,14 @@
         <source>&amp;Show</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Whole Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Moves and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -128,6 +132,12 @@
     </message>
     <message>
         <source>The picture could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer is not answering, so the picture was not printed.
+
+Check that the printer is switched on and connected, then print again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -260,6 +270,63 @@ any picture File &gt; Load Picture opens).
 The usual options of Qt programs, such as -style or -platform, work too.
 </source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>window::AssistMenu</name>
+    <message>
+        <source>Send this piece &amp;home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fetch the piece that belongs here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Both at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>window::PictureWindow</name>
+    <message>
+        <source>Whole picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture the puzzle is cut from, whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>window::RecordLine</name>
+    <message numerus="yes">
+        <source>%n move(s), %1</source>
+        <comment>moves made and time played</comment>
+        <translation>
+            <numerusform>%n move, %1</numerusform>
+            <numerusform>%n moves, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fastest yet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n move(s), %1</source>
+        <comment>the best kept</comment>
+        <translation>
+            <numerusform>Best: %n move, %1</numerusform>
+            <numerusform>Best: %n moves, %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

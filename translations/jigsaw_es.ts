@@ -21,10 +21,6 @@
         <source>Picture Files (*.jpg, *gif, and others)</source>
         <translation>Imágenes (*.jpg, *.gif y otras)</translation>
     </message>
-    <message>
-        <source>More Picture Files (*.png, *.webp, *.tif, and others)</source>
-        <translation>Más imágenes (*.png, *.webp, *.tif y otras)</translation>
-    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -119,6 +115,14 @@
         <source>&amp;Show</source>
         <translation>&amp;Contar piezas</translation>
     </message>
+    <message>
+        <source>&amp;Whole Picture</source>
+        <translation>Imagen &amp;completa</translation>
+    </message>
+    <message>
+        <source>&amp;Moves and Time</source>
+        <translation>&amp;Movimientos y tiempo</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -129,6 +133,14 @@
     <message>
         <source>The picture could not be printed.</source>
         <translation>No se pudo imprimir la imagen.</translation>
+    </message>
+    <message>
+        <source>The printer is not answering, so the picture was not printed.
+
+Check that the printer is switched on and connected, then print again.</source>
+        <translation>La impresora no responde, así que la imagen no se imprimió.
+
+Mira si la impresora está encendida y conectada, y luego vuelve a imprimir.</translation>
     </message>
 </context>
 <context>
@@ -273,6 +285,63 @@ Archivo &gt; Abrir imagen).
 
 Las opciones de siempre de los programas Qt, como -style o -platform, también sirven.
 </translation>
+    </message>
+</context>
+<context>
+    <name>window::AssistMenu</name>
+    <message>
+        <source>Send this piece &amp;home</source>
+        <translation>Mandar esta pieza a su &amp;sitio</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch the piece that belongs here</source>
+        <translation>&amp;Traer la pieza que va aquí</translation>
+    </message>
+    <message>
+        <source>&amp;Both at once</source>
+        <translation>&amp;Las dos cosas a la vez</translation>
+    </message>
+</context>
+<context>
+    <name>window::PictureWindow</name>
+    <message>
+        <source>Whole picture: %1</source>
+        <translation>Imagen completa: %1</translation>
+    </message>
+    <message>
+        <source>The picture the puzzle is cut from, whole.</source>
+        <translation>La imagen del rompecabezas, entera.</translation>
+    </message>
+</context>
+<context>
+    <name>window::RecordLine</name>
+    <message numerus="yes">
+        <source>%n move(s), %1</source>
+        <comment>moves made and time played</comment>
+        <translation>
+            <numerusform>%n movimiento, %1</numerusform>
+            <numerusform>%n movimientos, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>¡Nuevo récord!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>¡Nunca con tan pocos movimientos!</translation>
+    </message>
+    <message>
+        <source>Fastest yet!</source>
+        <translation>¡Más rápido que nunca!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n move(s), %1</source>
+        <comment>the best kept</comment>
+        <translation>
+            <numerusform>Récord: %n movimiento, %1</numerusform>
+            <numerusform>Récord: %n movimientos, %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

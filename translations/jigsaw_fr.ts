@@ -21,10 +21,6 @@
         <source>Picture Files (*.jpg, *gif, and others)</source>
         <translation>Images (*.jpg, *.gif et autres)</translation>
     </message>
-    <message>
-        <source>More Picture Files (*.png, *.webp, *.tif, and others)</source>
-        <translation>Autres images (*.png, *.webp, *.tif et autres)</translation>
-    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -119,6 +115,14 @@
         <source>&amp;Show</source>
         <translation>&amp;Compter les pièces</translation>
     </message>
+    <message>
+        <source>&amp;Whole Picture</source>
+        <translation>&amp;Image entière</translation>
+    </message>
+    <message>
+        <source>&amp;Moves and Time</source>
+        <translation>Coups et &amp;temps</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -129,6 +133,14 @@
     <message>
         <source>The picture could not be printed.</source>
         <translation>L’image n’a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>The printer is not answering, so the picture was not printed.
+
+Check that the printer is switched on and connected, then print again.</source>
+        <translation>L’imprimante ne répond pas, alors l’image n’a pas été imprimée.
+
+Vérifie que l’imprimante est allumée et branchée, puis imprime à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -274,6 +286,63 @@ Fichier &gt; Ouvrir une image sait ouvrir).
 
 Les options habituelles des programmes Qt, comme -style ou -platform, marchent aussi.
 </translation>
+    </message>
+</context>
+<context>
+    <name>window::AssistMenu</name>
+    <message>
+        <source>Send this piece &amp;home</source>
+        <translation>Renvoyer cette pièce à sa &amp;place</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch the piece that belongs here</source>
+        <translation>&amp;Chercher la pièce qui va ici</translation>
+    </message>
+    <message>
+        <source>&amp;Both at once</source>
+        <translation>Les &amp;deux à la fois</translation>
+    </message>
+</context>
+<context>
+    <name>window::PictureWindow</name>
+    <message>
+        <source>Whole picture: %1</source>
+        <translation>Image entière : %1</translation>
+    </message>
+    <message>
+        <source>The picture the puzzle is cut from, whole.</source>
+        <translation>L’image entière du puzzle.</translation>
+    </message>
+</context>
+<context>
+    <name>window::RecordLine</name>
+    <message numerus="yes">
+        <source>%n move(s), %1</source>
+        <comment>moves made and time played</comment>
+        <translation>
+            <numerusform>%n coup, %1</numerusform>
+            <numerusform>%n coups, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nouveau record !</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>Jamais aussi peu de coups !</translation>
+    </message>
+    <message>
+        <source>Fastest yet!</source>
+        <translation>Jamais aussi vite !</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n move(s), %1</source>
+        <comment>the best kept</comment>
+        <translation>
+            <numerusform>Record : %n coup, %1</numerusform>
+            <numerusform>Record : %n coups, %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

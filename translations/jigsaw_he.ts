@@ -21,10 +21,6 @@
         <source>Picture Files (*.jpg, *gif, and others)</source>
         <translation>תמונות (*.jpg, *.gif ועוד)</translation>
     </message>
-    <message>
-        <source>More Picture Files (*.png, *.webp, *.tif, and others)</source>
-        <translation>עוד תמונות (*.png, *.webp, *.tif ועוד)</translation>
-    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -119,6 +115,14 @@
         <source>&amp;Show</source>
         <translation>&amp;ספירת החלקים</translation>
     </message>
+    <message>
+        <source>&amp;Whole Picture</source>
+        <translation>ה&amp;תמונה השלמה</translation>
+    </message>
+    <message>
+        <source>&amp;Moves and Time</source>
+        <translation>&amp;מהלכים וזמן</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -129,6 +133,14 @@
     <message>
         <source>The picture could not be printed.</source>
         <translation>לא ניתן היה להדפיס את התמונה.</translation>
+    </message>
+    <message>
+        <source>The printer is not answering, so the picture was not printed.
+
+Check that the printer is switched on and connected, then print again.</source>
+        <translation>המדפסת לא עונה, ולכן התמונה לא הודפסה.
+
+בדקו שהמדפסת דלוקה ומחוברת, ואז הדפיסו שוב.</translation>
     </message>
 </context>
 <context>
@@ -272,6 +284,63 @@ The usual options of Qt programs, such as -style or -platform, work too.
 
 גם האפשרויות הרגילות של תוכניות Qt, כמו ‎-style או ‎-platform, עובדות.
 </translation>
+    </message>
+</context>
+<context>
+    <name>window::AssistMenu</name>
+    <message>
+        <source>Send this piece &amp;home</source>
+        <translation>שלחו את החלק ל&amp;מקום שלו</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch the piece that belongs here</source>
+        <translation>ה&amp;ביאו את החלק ששייך לכאן</translation>
+    </message>
+    <message>
+        <source>&amp;Both at once</source>
+        <translation>&amp;שניהם יחד</translation>
+    </message>
+</context>
+<context>
+    <name>window::PictureWindow</name>
+    <message>
+        <source>Whole picture: %1</source>
+        <translation>התמונה השלמה: %1</translation>
+    </message>
+    <message>
+        <source>The picture the puzzle is cut from, whole.</source>
+        <translation>התמונה של הפאזל, כולה.</translation>
+    </message>
+</context>
+<context>
+    <name>window::RecordLine</name>
+    <message numerus="yes">
+        <source>%n move(s), %1</source>
+        <comment>moves made and time played</comment>
+        <translation>
+            <numerusform>מהלך אחד, %1</numerusform>
+            <numerusform>%n מהלכים, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>שיא חדש!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>הכי מעט מהלכים עד עכשיו!</translation>
+    </message>
+    <message>
+        <source>Fastest yet!</source>
+        <translation>הכי מהר עד עכשיו!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n move(s), %1</source>
+        <comment>the best kept</comment>
+        <translation>
+            <numerusform>השיא: מהלך אחד, %1</numerusform>
+            <numerusform>השיא: %n מהלכים, %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21,10 +21,6 @@
         <source>Picture Files (*.jpg, *gif, and others)</source>
         <translation>Immagini (*.jpg, *.gif e altre)</translation>
     </message>
-    <message>
-        <source>More Picture Files (*.png, *.webp, *.tif, and others)</source>
-        <translation>Altre immagini (*.png, *.webp, *.tif e altre)</translation>
-    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -119,6 +115,14 @@
         <source>&amp;Show</source>
         <translation>&amp;Conta i pezzi</translation>
     </message>
+    <message>
+        <source>&amp;Whole Picture</source>
+        <translation>Immagine &amp;completa</translation>
+    </message>
+    <message>
+        <source>&amp;Moves and Time</source>
+        <translation>&amp;Mosse e tempo</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -129,6 +133,14 @@
     <message>
         <source>The picture could not be printed.</source>
         <translation>Non è stato possibile stampare l’immagine.</translation>
+    </message>
+    <message>
+        <source>The printer is not answering, so the picture was not printed.
+
+Check that the printer is switched on and connected, then print again.</source>
+        <translation>La stampante non risponde, quindi l’immagine non è stata stampata.
+
+Controlla che la stampante sia accesa e collegata, poi stampa di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -273,6 +285,63 @@ File &gt; Apri immagine sa aprire).
 
 Funzionano anche le solite opzioni dei programmi Qt, come -style o -platform.
 </translation>
+    </message>
+</context>
+<context>
+    <name>window::AssistMenu</name>
+    <message>
+        <source>Send this piece &amp;home</source>
+        <translation>Manda questo pezzo al suo &amp;posto</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch the piece that belongs here</source>
+        <translation>P&amp;rendi il pezzo che va qui</translation>
+    </message>
+    <message>
+        <source>&amp;Both at once</source>
+        <translation>&amp;Tutte e due insieme</translation>
+    </message>
+</context>
+<context>
+    <name>window::PictureWindow</name>
+    <message>
+        <source>Whole picture: %1</source>
+        <translation>Immagine completa: %1</translation>
+    </message>
+    <message>
+        <source>The picture the puzzle is cut from, whole.</source>
+        <translation>L’immagine del puzzle, tutta intera.</translation>
+    </message>
+</context>
+<context>
+    <name>window::RecordLine</name>
+    <message numerus="yes">
+        <source>%n move(s), %1</source>
+        <comment>moves made and time played</comment>
+        <translation>
+            <numerusform>%n mossa, %1</numerusform>
+            <numerusform>%n mosse, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nuovo record!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>Mai così poche mosse!</translation>
+    </message>
+    <message>
+        <source>Fastest yet!</source>
+        <translation>Mai così veloce!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n move(s), %1</source>
+        <comment>the best kept</comment>
+        <translation>
+            <numerusform>Record: %n mossa, %1</numerusform>
+            <numerusform>Record: %n mosse, %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

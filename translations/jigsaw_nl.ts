@@ -21,10 +21,6 @@
         <source>Picture Files (*.jpg, *gif, and others)</source>
         <translation>Plaatjes (*.jpg, *.gif en andere)</translation>
     </message>
-    <message>
-        <source>More Picture Files (*.png, *.webp, *.tif, and others)</source>
-        <translation>Meer plaatjes (*.png, *.webp, *.tif en andere)</translation>
-    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -119,6 +115,14 @@
         <source>&amp;Show</source>
         <translation>&amp;Stukjes tellen</translation>
     </message>
+    <message>
+        <source>&amp;Whole Picture</source>
+        <translation>&amp;Hele plaatje</translation>
+    </message>
+    <message>
+        <source>&amp;Moves and Time</source>
+        <translation>&amp;Zetten en tijd</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -129,6 +133,14 @@
     <message>
         <source>The picture could not be printed.</source>
         <translation>Het plaatje kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The printer is not answering, so the picture was not printed.
+
+Check that the printer is switched on and connected, then print again.</source>
+        <translation>De printer geeft geen antwoord, dus het plaatje is niet afgedrukt.
+
+Kijk of de printer aan staat en aangesloten is, en druk dan opnieuw af.</translation>
     </message>
 </context>
 <context>
@@ -273,6 +285,63 @@ dat Bestand &gt; Plaatje openen kan openen).
 
 De gewone opties van Qt-programma&apos;s, zoals -style of -platform, werken ook.
 </translation>
+    </message>
+</context>
+<context>
+    <name>window::AssistMenu</name>
+    <message>
+        <source>Send this piece &amp;home</source>
+        <translation>Stukje naar zijn &amp;plek sturen</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch the piece that belongs here</source>
+        <translation>&amp;Haal het stukje dat hier hoort</translation>
+    </message>
+    <message>
+        <source>&amp;Both at once</source>
+        <translation>&amp;Allebei tegelijk</translation>
+    </message>
+</context>
+<context>
+    <name>window::PictureWindow</name>
+    <message>
+        <source>Whole picture: %1</source>
+        <translation>Hele plaatje: %1</translation>
+    </message>
+    <message>
+        <source>The picture the puzzle is cut from, whole.</source>
+        <translation>Het hele plaatje van de puzzel.</translation>
+    </message>
+</context>
+<context>
+    <name>window::RecordLine</name>
+    <message numerus="yes">
+        <source>%n move(s), %1</source>
+        <comment>moves made and time played</comment>
+        <translation>
+            <numerusform>%n zet, %1</numerusform>
+            <numerusform>%n zetten, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nieuw record!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>Nog nooit zo weinig zetten!</translation>
+    </message>
+    <message>
+        <source>Fastest yet!</source>
+        <translation>Nog nooit zo snel!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n move(s), %1</source>
+        <comment>the best kept</comment>
+        <translation>
+            <numerusform>Record: %n zet, %1</numerusform>
+            <numerusform>Record: %n zetten, %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21,10 +21,6 @@
         <source>Picture Files (*.jpg, *gif, and others)</source>
         <translation>Obrazki (*.jpg, *.gif i inne)</translation>
     </message>
-    <message>
-        <source>More Picture Files (*.png, *.webp, *.tif, and others)</source>
-        <translation>Więcej obrazków (*.png, *.webp, *.tif i inne)</translation>
-    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -120,6 +116,14 @@
         <source>&amp;Show</source>
         <translation>&amp;Licz elementy</translation>
     </message>
+    <message>
+        <source>&amp;Whole Picture</source>
+        <translation>&amp;Cały obrazek</translation>
+    </message>
+    <message>
+        <source>&amp;Moves and Time</source>
+        <translation>&amp;Ruchy i czas</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -130,6 +134,14 @@
     <message>
         <source>The picture could not be printed.</source>
         <translation>Nie udało się wydrukować obrazka.</translation>
+    </message>
+    <message>
+        <source>The printer is not answering, so the picture was not printed.
+
+Check that the printer is switched on and connected, then print again.</source>
+        <translation>Drukarka nie odpowiada, więc obrazek nie został wydrukowany.
+
+Sprawdź, czy drukarka jest włączona i podłączona, a potem drukuj jeszcze raz.</translation>
     </message>
 </context>
 <context>
@@ -274,6 +286,65 @@ rysunku, ikony: każdego obrazka, który otwiera Plik &gt; Otwórz obrazek).
 
 Działają też zwykłe opcje programów Qt, takie jak -style czy -platform.
 </translation>
+    </message>
+</context>
+<context>
+    <name>window::AssistMenu</name>
+    <message>
+        <source>Send this piece &amp;home</source>
+        <translation>Odeślij ten element na &amp;miejsce</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch the piece that belongs here</source>
+        <translation>&amp;Przynieś element, który tu pasuje</translation>
+    </message>
+    <message>
+        <source>&amp;Both at once</source>
+        <translation>&amp;Oba naraz</translation>
+    </message>
+</context>
+<context>
+    <name>window::PictureWindow</name>
+    <message>
+        <source>Whole picture: %1</source>
+        <translation>Cały obrazek: %1</translation>
+    </message>
+    <message>
+        <source>The picture the puzzle is cut from, whole.</source>
+        <translation>Cały obrazek, z którego jest ta układanka.</translation>
+    </message>
+</context>
+<context>
+    <name>window::RecordLine</name>
+    <message numerus="yes">
+        <source>%n move(s), %1</source>
+        <comment>moves made and time played</comment>
+        <translation>
+            <numerusform>%n ruch, %1</numerusform>
+            <numerusform>%n ruchy, %1</numerusform>
+            <numerusform>%n ruchów, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nowy rekord!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>Jeszcze nigdy tak mało ruchów!</translation>
+    </message>
+    <message>
+        <source>Fastest yet!</source>
+        <translation>Jeszcze nigdy tak szybko!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n move(s), %1</source>
+        <comment>the best kept</comment>
+        <translation>
+            <numerusform>Rekord: %n ruch, %1</numerusform>
+            <numerusform>Rekord: %n ruchy, %1</numerusform>
+            <numerusform>Rekord: %n ruchów, %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -21,10 +21,6 @@
         <source>Picture Files (*.jpg, *gif, and others)</source>
         <translation>Imagens (*.jpg, *.gif e outras)</translation>
     </message>
-    <message>
-        <source>More Picture Files (*.png, *.webp, *.tif, and others)</source>
-        <translation>Mais imagens (*.png, *.webp, *.tif e outras)</translation>
-    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -119,6 +115,14 @@
         <source>&amp;Show</source>
         <translation>&amp;Contar peças</translation>
     </message>
+    <message>
+        <source>&amp;Whole Picture</source>
+        <translation>&amp;Imagem inteira</translation>
+    </message>
+    <message>
+        <source>&amp;Moves and Time</source>
+        <translation>&amp;Jogadas e tempo</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -129,6 +133,14 @@
     <message>
         <source>The picture could not be printed.</source>
         <translation>Não foi possível imprimir a imagem.</translation>
+    </message>
+    <message>
+        <source>The printer is not answering, so the picture was not printed.
+
+Check that the printer is switched on and connected, then print again.</source>
+        <translation>A impressora não está respondendo, então a imagem não foi impressa.
+
+Veja se a impressora está ligada e conectada e depois imprima de novo.</translation>
     </message>
 </context>
 <context>
@@ -273,6 +285,63 @@ Arquivo &gt; Abrir imagem abre).
 
 As opções de sempre dos programas Qt, como -style ou -platform, também funcionam.
 </translation>
+    </message>
+</context>
+<context>
+    <name>window::AssistMenu</name>
+    <message>
+        <source>Send this piece &amp;home</source>
+        <translation>Mandar esta peça para o &amp;lugar dela</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch the piece that belongs here</source>
+        <translation>&amp;Trazer a peça que vai aqui</translation>
+    </message>
+    <message>
+        <source>&amp;Both at once</source>
+        <translation>&amp;As duas coisas juntas</translation>
+    </message>
+</context>
+<context>
+    <name>window::PictureWindow</name>
+    <message>
+        <source>Whole picture: %1</source>
+        <translation>Imagem inteira: %1</translation>
+    </message>
+    <message>
+        <source>The picture the puzzle is cut from, whole.</source>
+        <translation>A imagem do quebra-cabeça, inteira.</translation>
+    </message>
+</context>
+<context>
+    <name>window::RecordLine</name>
+    <message numerus="yes">
+        <source>%n move(s), %1</source>
+        <comment>moves made and time played</comment>
+        <translation>
+            <numerusform>%n jogada, %1</numerusform>
+            <numerusform>%n jogadas, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Novo recorde!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>Nunca com tão poucas jogadas!</translation>
+    </message>
+    <message>
+        <source>Fastest yet!</source>
+        <translation>Mais rápido que nunca!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n move(s), %1</source>
+        <comment>the best kept</comment>
+        <translation>
+            <numerusform>Recorde: %n jogada, %1</numerusform>
+            <numerusform>Recorde: %n jogadas, %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

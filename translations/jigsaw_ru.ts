@@ -21,10 +21,6 @@
         <source>Picture Files (*.jpg, *gif, and others)</source>
         <translation>Картинки (*.jpg, *.gif и другие)</translation>
     </message>
-    <message>
-        <source>More Picture Files (*.png, *.webp, *.tif, and others)</source>
-        <translation>Ещё картинки (*.png, *.webp, *.tif и другие)</translation>
-    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -120,6 +116,14 @@
         <source>&amp;Show</source>
         <translation>&amp;Считать кусочки</translation>
     </message>
+    <message>
+        <source>&amp;Whole Picture</source>
+        <translation>&amp;Вся картинка</translation>
+    </message>
+    <message>
+        <source>&amp;Moves and Time</source>
+        <translation>&amp;Ходы и время</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -130,6 +134,14 @@
     <message>
         <source>The picture could not be printed.</source>
         <translation>Не получилось напечатать картинку.</translation>
+    </message>
+    <message>
+        <source>The printer is not answering, so the picture was not printed.
+
+Check that the printer is switched on and connected, then print again.</source>
+        <translation>Принтер не отвечает, поэтому картинка не напечаталась.
+
+Проверь, что принтер включён и подключён, и напечатай ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -274,6 +286,65 @@ The usual options of Qt programs, such as -style or -platform, work too.
 
 Обычные параметры программ Qt, например -style или -platform, тоже работают.
 </translation>
+    </message>
+</context>
+<context>
+    <name>window::AssistMenu</name>
+    <message>
+        <source>Send this piece &amp;home</source>
+        <translation>Отправить кусочек на &amp;место</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch the piece that belongs here</source>
+        <translation>&amp;Принести кусочек, который нужен тут</translation>
+    </message>
+    <message>
+        <source>&amp;Both at once</source>
+        <translation>&amp;Оба сразу</translation>
+    </message>
+</context>
+<context>
+    <name>window::PictureWindow</name>
+    <message>
+        <source>Whole picture: %1</source>
+        <translation>Вся картинка: %1</translation>
+    </message>
+    <message>
+        <source>The picture the puzzle is cut from, whole.</source>
+        <translation>Картинка, из которой сделан пазл, целиком.</translation>
+    </message>
+</context>
+<context>
+    <name>window::RecordLine</name>
+    <message numerus="yes">
+        <source>%n move(s), %1</source>
+        <comment>moves made and time played</comment>
+        <translation>
+            <numerusform>%n ход, %1</numerusform>
+            <numerusform>%n хода, %1</numerusform>
+            <numerusform>%n ходов, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Новый рекорд!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>Так мало ходов ещё не было!</translation>
+    </message>
+    <message>
+        <source>Fastest yet!</source>
+        <translation>Так быстро ещё не было!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n move(s), %1</source>
+        <comment>the best kept</comment>
+        <translation>
+            <numerusform>Рекорд: %n ход, %1</numerusform>
+            <numerusform>Рекорд: %n хода, %1</numerusform>
+            <numerusform>Рекорд: %n ходов, %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@ TEST(Catalogue, TheOneLanguageAskedForIsChosen) {
 
 TEST_F(Language, MenusAreInTheLanguageWithDistinctAccessKeys) {
     const QStringList shown = MenuTexts(*w->menuBar());
-    ASSERT_EQ(shown.size(), 6 + 6 + 2 + 2 + 11 + 4 + 1);
+    ASSERT_EQ(shown.size(), 6 + 6 + 2 + 3 + 11 + 4 + 2);
     ExpectDistinctAccessKeys(w->menuBar()->actions(), QStringLiteral("menu bar"));
     for (QAction* title : w->menuBar()->actions()) ExpectDistinctAccessKeys(title->menu()->actions(), title->text());
 
@@ -226,8 +226,9 @@ TEST_F(Language, MessagesAndQtsOwnButtonsSpeakTheSameLanguage) {
     driver::Choose(w->Menu().loadPicture);
     QApplication::processEvents();
     ASSERT_FALSE(filters.isEmpty());
-    EXPECT_TRUE(filters[0].endsWith(QStringLiteral("(*.jpg *.jpeg *.gif *.bmp *.cur *.emf *.ico *.rle *.wmf)")))
+    EXPECT_TRUE(filters[0].contains(QStringLiteral("(*.jpg *.jpeg *.gif *.bmp *.cur *.emf *.ico *.rle *.wmf ")))
         << filters[0].toStdString();
+    EXPECT_TRUE(filters[0].endsWith(QStringLiteral(" *.heic *.heif *.avif)"))) << filters[0].toStdString();
     if (English()) {
         EXPECT_EQ(title, QStringLiteral("Open"));
         EXPECT_TRUE(buttons.contains(QStringLiteral("Cancel"))) << buttons.join(QLatin1Char(',')).toStdString();
