@@ -17,6 +17,12 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+# Not the session bus of a desktop the tests may be started from: a bus that is
+# not there is named instead; with none named the D-Bus library would try to
+# start one for the X display, and keeps what it allocates for that to the end
+# (a leak to the sanitizers).
+unset QT_QPA_PLATFORMTHEME
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/jigsaw-tests-no-bus
 
 status=0
 read_back() {  # LANGUAGE TESSERACT_LANGUAGE WORD...

@@ -37,6 +37,12 @@ std::string Scratch() {
 }  // namespace
 
 TEST(SystemCallFilter, ConversionCallsWorkAndWritingFilesNetworkAndProcessesDoNot) {
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer's own runtime needs calls the filter refuses (sigaltstack
+    // as a child leaves), which is why the sanitized build's converter runs
+    // without the filter: there is nothing of it to test there.
+    GTEST_SKIP() << "the filter is not used in the sanitized build";
+#endif
     const std::string path = Scratch();
     {
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
