@@ -108,7 +108,10 @@ std::optional<QImage> RenderMetafile(PictureKind kind, const QByteArray& file) {
     if (file.size() > MaxMetafileBytes) return std::nullopt;
     if (kind != PictureKind::PlaceableWmf && kind != PictureKind::PlainWmf && kind != PictureKind::Emf)
         return std::nullopt;
-    const std::optional<QByteArray> output = platform::RunConfined(ConverterProgram(), file);
+    // One converter process for each drawing, the next one started ahead
+    // while the player looks at this one (and ended with the game).
+    static platform::ConfinedProgram converter(ConverterProgram());
+    const std::optional<QByteArray> output = converter.Run(file);
     if (!output) return std::nullopt;
     return DrawConvertedMetafile(kind, *output);
 }

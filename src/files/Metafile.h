@@ -18,7 +18,7 @@ constexpr qint64 MaxMetafileBytes = metafile::MaxInputBytes;
 //
 // The metafile is converted to SVG by the converter program (src/metafile), in
 // a process of its own with limits on its time, memory and output
-// (platform::RunConfined): a crash, an abort, a hang or a flood of output there
+// (platform::ConfinedProgram): a crash, an abort, a hang or a flood of output there
 // costs this one picture, refused like any file that is no picture. The game
 // draws the SVG itself.
 std::optional<QImage> RenderMetafile(PictureKind kind, const QByteArray& file);

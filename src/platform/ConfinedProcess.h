@@ -3,13 +3,14 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace platform {
 
 // What a confined process may take before it is stopped.
 struct ProcessLimits {
-    std::chrono::milliseconds wallTime{10'000};  // from its start to its end; then it is killed
+    std::chrono::milliseconds wallTime{10'000};  // from its input's first byte to its end; then it is killed
     int cpuSeconds = 8;                           // the kernel stops it past this
     qint64 addressSpaceBytes = qint64(1) << 30;   // its memory: an allocation past this fails
     qint64 outputBytes = qint64(128) << 20;       // more output than this and it is killed
@@ -24,5 +25,26 @@ struct ProcessLimits {
 // calling thread until then; any thread may call.
 std::optional<QByteArray> RunConfined(const QString& program, const QByteArray& input,
                                       const ProcessLimits& limits = {});
+
+// A program run as RunConfined runs it, again and again, one process for each
+// input, with the next process started ahead: when a run ends, a fresh process
+// is started and left waiting for its input, so that the next run finds the
+// program and its libraries already loaded (for a small converter, most of its
+// time). The waiting process is ended with this object; should the game end
+// without that (a crash), it reads the end of its input and ends too. Any
+// thread may call Run, several at once.
+class ConfinedProgram {
+public:
+    explicit ConfinedProgram(QString program, ProcessLimits limits = {});
+    ~ConfinedProgram();
+    ConfinedProgram(const ConfinedProgram&) = delete;
+    ConfinedProgram& operator=(const ConfinedProgram&) = delete;
+
+    std::optional<QByteArray> Run(const QByteArray& input);
+
+private:
+    struct Waiting;
+    std::unique_ptr<Waiting> waiting_;
+};
 
 }  // namespace platform

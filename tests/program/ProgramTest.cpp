@@ -169,6 +169,17 @@ bool HasRed(const QImage& image) {
     return false;
 }
 
+// How many processes run the program at `path` (any user's that this one may
+// see).
+int ProcessesOf(const QString& path) {
+    const QString program = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo(proc.filePath(pid + QStringLiteral("/exe"))).symLinkTarget() == program) ++count;
+    return count;
+}
+
 }  // namespace
 
 TEST_F(PictureGiven, EveryKindOfPictureIsWhatTheGameStartsWith) {
@@ -272,6 +283,9 @@ TEST_F(PictureGiven, AConverterThatGoesWrongCostsThePictureOnly) {
             EXPECT_FALSE(r.err.contains(QStringLiteral("EMF WARNING"))) << r.err.toStdString();
             EXPECT_EQ(shot.size(), squirrel.size());
         }
+        // The converter the game started ahead for a next drawing ended with
+        // the game (even one that would hang once its input ends).
+        EXPECT_EQ(ProcessesOf(converter), 0);
     }
 }
 

@@ -4,10 +4,13 @@
 // and no process is left behind.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <csignal>
 
 #include "files/Metafile.h"
 #include "files/rules/PictureKind.h"
@@ -20,9 +23,11 @@ QString Converter(const char* way) {
     return QStringLiteral(MISBEHAVING_CONVERTERS "/converter_") + QString::fromLatin1(way);
 }
 
-// The processes this one has started that are still there, waited for or not
-// (a zombie is listed until it is waited for).
-QStringList ChildProcesses() {
+// The processes this one has started that run `program` (or any program) and
+// are still there, waited for or not (a zombie is listed until it is waited
+// for). Other tests' games in this process keep a converter of their own
+// started ahead, which a test of one converter does not count.
+QStringList ChildProcesses(const QString& program = {}) {
     QStringList children;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -30,7 +35,15 @@ QStringList ChildProcesses() {
         if (list.open(QIODevice::ReadOnly))
             children += QString::fromLatin1(list.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
-    return children;
+    if (program.isEmpty()) return children;
+    const QString wanted = QFileInfo(program).canonicalFilePath();
+    QStringList running;
+    for (const QString& child : children) {
+        const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(child)).symLinkTarget();
+        // (A zombie has no program left to show: it is counted.)
+        if (exe == wanted || exe.isEmpty()) running << child;
+    }
+    return running;
 }
 
 QByteArray OwnMappings() {
@@ -85,19 +98,59 @@ TEST(MetafileConverter, EveryWayItGoesWrongGivesNoPictureAndLeavesNoProcess) {
 #endif
         QElapsedTimer clock;
         clock.start();
-        const std::optional<QByteArray> output = platform::RunConfined(Converter(w.way), emf, these);
-        const std::optional<QImage> picture =
-            output ? files::DrawConvertedMetafile(files::PictureKind::Emf, *output) : std::nullopt;
-        EXPECT_LT(clock.elapsed(), 6000) << "stopped by " << w.stoppedBy;
-        EXPECT_EQ(picture.has_value(), w.drawn) << "stopped by " << w.stoppedBy;
-        if (picture) {
-            EXPECT_EQ(picture->size(), QSize(40, 20));
+        const auto check = [&](const std::optional<QByteArray>& output, const char* how) {
+            SCOPED_TRACE(how);
+            const std::optional<QImage> picture =
+                output ? files::DrawConvertedMetafile(files::PictureKind::Emf, *output) : std::nullopt;
+            EXPECT_LT(clock.elapsed(), 6000) << "stopped by " << w.stoppedBy;
+            EXPECT_EQ(picture.has_value(), w.drawn) << "stopped by " << w.stoppedBy;
+            if (picture) {
+                EXPECT_EQ(picture->size(), QSize(40, 20));
+            }
+        };
+        const QString converter = Converter(w.way);
+        check(platform::RunConfined(converter, emf, these), "started for its input");
+        EXPECT_TRUE(ChildProcesses(converter).isEmpty()) << ChildProcesses().join(' ').toStdString();
+        {
+            // The same limits hold for a process started ahead of its input,
+            // and the one still waiting is ended with its program.
+            platform::ConfinedProgram program(Converter(w.way), these);
+            clock.start();
+            check(program.Run(emf), "the first run");
+            EXPECT_EQ(ChildProcesses(converter).size(), 1) << "the next one waits";
+            clock.start();
+            check(program.Run(emf), "started ahead");
         }
-        EXPECT_TRUE(ChildProcesses().isEmpty()) << ChildProcesses().join(' ').toStdString();
+        EXPECT_TRUE(ChildProcesses(converter).isEmpty()) << ChildProcesses().join(' ').toStdString();
     }
     // A converter that is not there at all.
     EXPECT_FALSE(platform::RunConfined(Converter("missing"), "x", limits));
-    EXPECT_TRUE(ChildProcesses().isEmpty());
+    EXPECT_FALSE(platform::ConfinedProgram(Converter("missing"), limits).Run("x"));
+    for (const Way& w : ways) EXPECT_TRUE(ChildProcesses(Converter(w.way)).isEmpty()) << w.way;
+}
+
+// A process started ahead that is gone when its input comes (killed from
+// outside while the player was choosing) is replaced, and the drawing is read.
+TEST(MetafileConverter, AProcessStartedAheadThatDiedIsReplaced) {
+    const QString converter = Converter("drawing");
+    platform::ConfinedProgram program(converter);
+    ASSERT_TRUE(program.Run("x"));
+    const QStringList waiting = ChildProcesses(converter);
+    ASSERT_EQ(waiting.size(), 1);
+    ASSERT_EQ(kill(waiting.front().toInt(), SIGKILL), 0);
+    const auto gone = [&waiting] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(waiting.front()));
+        return stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!gone() && clock.elapsed() < 10000) QThread::msleep(5);
+    ASSERT_TRUE(gone());
+    const std::optional<QByteArray> output = program.Run("x");
+    ASSERT_TRUE(output);
+    EXPECT_TRUE(files::DrawConvertedMetafile(files::PictureKind::Emf, *output));
+    EXPECT_EQ(ChildProcesses(converter).size(), 1);
+    EXPECT_NE(ChildProcesses(converter), waiting);
 }
 
 // One game: the metafile that once aborted the game from inside the EMF
@@ -139,5 +192,20 @@ TEST(MetafileConverter, TheKeptMetafilesOneAfterAnotherInOneGame) {
     EXPECT_GE(shown, 8);
     const QByteArray maps = OwnMappings();
     for (const char* library : {"libwmf", "libemf2svg", "libuemf"}) EXPECT_FALSE(maps.contains(library)) << library;
-    EXPECT_TRUE(ChildProcesses().isEmpty()) << ChildProcesses().join(' ').toStdString();
+    // What is left is the converter started ahead for the next drawing,
+    // waiting for it.
+    const QStringList children = ChildProcesses(QCoreApplication::applicationDirPath() +
+                                                QStringLiteral("/jigsaw-metafile-converter"));
+    ASSERT_LE(children.size(), 1) << children.join(' ').toStdString();
+    for (const QString& child : children) {
+        const auto state = [&child] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+            return stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+        };
+        // (It may still be starting.)
+        QElapsedTimer clock;
+        clock.start();
+        while (!state().contains("(jigsaw-metafile) S ") && clock.elapsed() < 10000) QThread::msleep(10);
+        EXPECT_TRUE(state().contains("(jigsaw-metafile) S ")) << state().toStdString();
+    }
 }
