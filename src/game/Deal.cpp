@@ -5,8 +5,7 @@
 namespace game {
 
 Board Deal(Integer piecesPerSide, RandomSource& random) {
-    const Integer sos = piecesPerSide;
-    const Integer pieceCount = static_cast<Integer>(sos * sos);
+    const Integer pieceCount = static_cast<Integer>(piecesPerSide * piecesPerSide);
     // The pieces not yet dealt are pool[1..remaining].
     std::vector<Integer> pool(static_cast<std::size_t>(pieceCount) + 1);
     std::vector<Integer> board(static_cast<std::size_t>(pieceCount) + 1, 0);
@@ -26,7 +25,7 @@ Board Deal(Integer piecesPerSide, RandomSource& random) {
 
             const bool ownPlace = candidate == cell;
             const bool afterPrevious = cell > 1 && candidate == at(board, cell - 1) + 1;
-            const bool belowAbove = cell > sos && candidate == at(board, cell - sos) + sos;
+            const bool belowAbove = cell > piecesPerSide && candidate == at(board, cell - piecesPerSide) + piecesPerSide;
             if (!ownPlace && !afterPrevious && !belowAbove) break;
         }
         at(board, cell) = at(pool, position);

@@ -1,12 +1,10 @@
 #include "game/KeyboardPlay.h"
 
-#include "game/Controls.h"
-
 namespace game {
 
-AnswerResult PressKey(Game& game, int key, int keys, bool repeated) {
+AnswerResult PressKey(Game& game, Key key, Modifiers modifiers, bool repeated) {
     const KeyCommand command =
-        ActionForKey(key, keys, !game.IsFinished(), game.AskedQuestion() != Question::None);
+        ActionForKey(key, modifiers, !game.IsFinished(), game.AskedQuestion() != Question::None);
     if (repeated && !RepeatsWhenHeld(command.action)) return AnswerResult::Nothing;
     switch (command.action) {
         case KeyAction::Nothing: return AnswerResult::Nothing;

@@ -105,7 +105,7 @@ PictureCanvas::PictureCanvas(QPainter& painter, const QRect& inner, const QRegio
     painter_.setWorldTransform(
         QTransform(1 / ratio_, 0, 0, 1 / ratio_, offsetX / ratio_, offsetY / ratio_));
     origin_ = QPointF(inner.left() * ratio_ - offsetX, inner.top() * ratio_ - offsetY);
-    inner_ = Snap(QRectF(origin_, QSizeF(inner.size()) * ratio_));
+    inner_ = SnapToPixels(QRectF(origin_, QSizeF(inner.size()) * ratio_));
     base_ = QPoint(static_cast<int>(std::round(device.dx())), static_cast<int>(std::round(device.dy())));
 
     QPaintEngine* engine = painter_.paintEngine();
@@ -150,7 +150,7 @@ QRectF PictureCanvas::ToDevice(const QRectF& twips) const {
 
 // The whole pixels whose centres lie inside the rectangle: each edge goes to
 // its nearest pixel boundary.
-QRect PictureCanvas::Snap(const QRectF& r) {
+QRect SnapToPixels(const QRectF& r) {
     const auto edge = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
     const int left = edge(r.left()), top = edge(r.top());
     return {left, top, edge(r.right()) - left, edge(r.bottom()) - top};
@@ -162,7 +162,7 @@ bool PictureCanvas::Touches(const QRect& device) const {
 }
 
 void PictureCanvas::Limit(double x, double y, double w, double h) {
-    const QRect limit = Snap(ToDevice(QRectF(x, y, w, h)));
+    const QRect limit = SnapToPixels(ToDevice(QRectF(x, y, w, h)));
     drawable_.clear();
     for (const QRect& e : exposed_) {
         const QRect part = e.intersected(limit);
@@ -215,7 +215,7 @@ void PictureCanvas::Draw(const QImage& picture, const QRectF& target, const QRec
                                         target.y() + (covered.y() - source.y()) / ky, covered.width() / kx,
                                         covered.height() / ky);
     const QRectF exact = ToDevice(landing);
-    const QRect dest = Snap(exact);
+    const QRect dest = SnapToPixels(exact);
     if (dest.isEmpty() || !Touches(dest)) return;
     // The part of the picture that lands on the snapped pixels.
     const double px = covered.width() / exact.width();  // picture pixels per device pixel
@@ -380,7 +380,7 @@ void PictureCanvas::Resample(const QRect& dest, const QImage& picture, const QRe
 }
 
 void PictureCanvas::FillBox(double x1, double y1, double x2, double y2, const QColor& color) {
-    const QRect dest = Snap(ToDevice(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized()));
+    const QRect dest = SnapToPixels(ToDevice(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized()));
     if (dest.isEmpty()) return;
     Cover(dest, [&](const QRect& part) { Fill(part, color); });
 }

@@ -12,6 +12,11 @@ class QPainter;
 
 namespace platform {
 
+// The whole pixels a rectangle covers when each of its edges goes to its
+// nearest pixel boundary (a half goes down and right): how every edge of the
+// board, its cells and its pieces lands on the screen's pixels.
+QRect SnapToPixels(const QRectF& pixels);
+
 // What the owner of a picture box paints the box's inner area with, during one
 // paint of the box (see PictureBox::SetPainter).
 //
@@ -67,7 +72,6 @@ private:
     // A rectangle of twips in device pixels: exact, and with each edge moved to
     // its nearest pixel boundary.
     QRectF ToDevice(const QRectF& twips) const;
-    static QRect Snap(const QRectF& device);
     bool Touches(const QRect& device) const;
     void Draw(const QImage& picture, const QRectF& target, const QRectF& source);
     // Copies pixels of `source` from `from` on into `dest`, repeating the edge

@@ -155,9 +155,9 @@ public:
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        const int sos = Side();
-        if (row < 0 || column < 0 || row >= sos || column >= sos) return nullptr;
-        return child(row * sos + column);
+        const int perSide = Side();
+        if (row < 0 || column < 0 || row >= perSide || column >= perSide) return nullptr;
+        return child(row * perSide + column);
     }
     int selectedCellCount() const override { return isValid() && HeldCell(View()->Game()) ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override {

@@ -102,9 +102,10 @@ private:
     // The floating piece's inner size, in pixels.
     QSize FloatingInner() const;
     void RefreshCell(game::Integer cell);
-    void PressOnBoard(int button, int keys, float x, float y);
-    void MoveOnBoard(int buttons, float x, float y);
-    void ReleaseOnBoard(int button);
+    void PressOnBoard(game::MouseButton button, game::Modifiers modifiers, float x, float y);
+    void MoveOnBoard(game::MouseButtons buttons, float x, float y);
+    // The release of `button`, which carries a drag unless it is the right one.
+    void ReleaseOnBoard(game::MouseButtons button);
     // What the player asked of `cell`, with the mouse or the assists' menu.
     void ActOn(game::BoardAction action, game::Integer cell, float x, float y);
     void FingerDownOnBoard(float x, float y);

@@ -56,10 +56,10 @@ private:
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-QString Expected(int cell, int sos, bool home) {
+QString Expected(int cell, int perSide, bool home) {
     return QStringLiteral("Row %1, column %2: %3")
-        .arg((cell - 1) / sos + 1)
-        .arg((cell - 1) % sos + 1)
+        .arg((cell - 1) / perSide + 1)
+        .arg((cell - 1) % perSide + 1)
         .arg(home ? QStringLiteral("in place") : QStringLiteral("out of place"));
 }
 

@@ -44,12 +44,12 @@ int FloatingOver(const window::JigsawWindow& w) {
 // Walks the cursor to `cell` with the arrow keys, as a player watching the
 // frame would.
 void GoTo(window::JigsawWindow& w, int cell) {
-    const int sos = w.Game().PiecesPerSide();
+    const int perSide = w.Game().PiecesPerSide();
     for (int steps = 0; w.Game().CursorCell() != cell && steps < 30; ++steps) {
         const int now = w.Game().CursorCell() - 1, want = cell - 1;
-        if (now % sos < want % sos) Key(w, Qt::Key_Right);
-        else if (now % sos > want % sos) Key(w, Qt::Key_Left);
-        else if (now / sos < want / sos) Key(w, Qt::Key_Down);
+        if (now % perSide < want % perSide) Key(w, Qt::Key_Right);
+        else if (now % perSide > want % perSide) Key(w, Qt::Key_Left);
+        else if (now / perSide < want / perSide) Key(w, Qt::Key_Down);
         else Key(w, Qt::Key_Up);
         EXPECT_EQ(FramedCell(w), w.Game().CursorCell());
         if (w.Game().CarryingPiece()) {
@@ -382,14 +382,14 @@ TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
         PutPictureInPlay(*w, plain);
         for (platform::MenuItem* scale : {w->Menu().normalScale, w->Menu().fitScreen}) {
             Choose(scale);
-            for (int sos : {3, 12}) {
-                Choose(w->Menu().piecesPerSide[sos]);
+            for (int perSide : {3, 12}) {
+                Choose(w->Menu().piecesPerSide[perSide]);
                 Key(*w, Qt::Key_Right);
-                GoTo(*w, sos + 2);
-                ASSERT_EQ(FramedCell(*w), sos + 2);
+                GoTo(*w, perSide + 2);
+                ASSERT_EQ(FramedCell(*w), perSide + 2);
                 // Across the framed cell's left edge, at its middle: the frame's
                 // outer black line, its white band, its inner black line.
-                const QRect cell = w->View().CellPixels(sos + 2).translated(w->Board()->pos());
+                const QRect cell = w->View().CellPixels(perSide + 2).translated(w->Board()->pos());
                 const int y = cell.center().y() + w->centralWidget()->y();
                 const int band = window::CursorFrame::BandWidth(window::CursorFrame::Outer(cell).size());
                 EXPECT_GE(band, 4);
@@ -402,13 +402,13 @@ TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
                         Key(*w, Qt::Key_Left);
                         Key(*w, Qt::Key_Space);
                         Key(*w, Qt::Key_Right);
-                        ASSERT_EQ(FloatingOver(*w), sos + 2);
+                        ASSERT_EQ(FloatingOver(*w), perSide + 2);
                     }
                     const QRect frame = w->View().FrameRect();
                     EXPECT_EQ(window::CursorFrame::BandWidth(frame.size()), band);
                     const int x0 = frame.left() + w->centralWidget()->x();
                     const QImage shot = w->grab().toImage();
-                    const std::string what = colour.name().toStdString() + " " + std::to_string(sos) + (lifted ? " lifted" : "");
+                    const std::string what = colour.name().toStdString() + " " + std::to_string(perSide) + (lifted ? " lifted" : "");
                     EXPECT_EQ(shot.pixelColor(x0, y), QColor(Qt::black)) << what;
                     for (int i = 1; i <= band; ++i) EXPECT_EQ(shot.pixelColor(x0 + i, y), QColor(Qt::white)) << what << i;
                     EXPECT_EQ(shot.pixelColor(x0 + band + 1, y), QColor(Qt::black)) << what;

@@ -43,9 +43,9 @@ struct Fixture {
     Recorder seen;
 
     explicit Fixture(std::vector<Integer> inCells, game::PlayMode mode = game::PlayMode::Drag) {
-        Integer sos = 2;
-        while (static_cast<std::size_t>(sos * sos) + 1 < inCells.size()) ++sos;
-        game.Restore("Tree", "/tmp/Tree.jpg", *game::Board::FromPieces(sos, std::move(inCells)));
+        Integer perSide = 2;
+        while (static_cast<std::size_t>(perSide * perSide) + 1 < inCells.size()) ++perSide;
+        game.Restore("Tree", "/tmp/Tree.jpg", *game::Board::FromPieces(perSide, std::move(inCells)));
         if (mode == game::PlayMode::Swap) game.SwitchMode();
         game.SetObserver(&seen);
     }
