@@ -10,8 +10,8 @@ class NoObserver final : public GameObserver {
 public:
     void PictureChanged() override {}
     void BoardChanged() override {}
-    void CellsChanged(const std::vector<Integer>&) override {}
-    void FloatingPieceShown(Integer, Integer, bool) override {}
+    void CellsChanged(const std::vector<int>&) override {}
+    void FloatingPieceShown(int, int, bool) override {}
     void FloatingPieceHidden() override {}
     void StatusChanged() override {}
     void SettingsChanged() override {}
@@ -32,7 +32,7 @@ void Game::UsePicture(std::string name, std::string path) {
     Deal();
 }
 
-void Game::ChoosePiecesPerSide(Integer piecesPerSide) {
+void Game::ChoosePiecesPerSide(int piecesPerSide) {
     if (piecesPerSide < FewestPiecesPerSide || piecesPerSide > MostPiecesPerSide) return;
     StartAfresh(game::Deal(piecesPerSide, random_));
     ReportProgress();
@@ -86,7 +86,7 @@ void Game::Redraw() {
 
 // ---- Moving pieces ----------------------------------------------------------
 
-TakeResult Game::Take(Integer cell) {
+TakeResult Game::Take(int cell) {
     if (IsFinished() || !board_.IsCell(cell)) return TakeResult::Nothing;
     if (mode_ == PlayMode::Drag) {
         // A piece still lifted from elsewhere (from the keyboard, say) goes
@@ -117,7 +117,7 @@ TakeResult Game::Take(Integer cell) {
     return TakeResult::Swapped;
 }
 
-Move Game::Drop(Integer cell) {
+Move Game::Drop(int cell) {
     if (!CarryingPiece() || !board_.IsCell(cell)) return {};
     Move move;
     SwapPieces(hand_.cell, cell, move);
@@ -133,7 +133,7 @@ void Game::ClickFloatingPiece() {
     if (hand_.IsSelected()) hand_ = {};
 }
 
-Move Game::SendHome(Integer cell) {
+Move Game::SendHome(int cell) {
     if (IsFinished() || !board_.IsCell(cell)) return {};
     PutBackLiftedPiece();  // the lifted piece may be about to move
     Move move;
@@ -142,7 +142,7 @@ Move Game::SendHome(Integer cell) {
     return move;
 }
 
-Move Game::Fetch(Integer cell) {
+Move Game::Fetch(int cell) {
     if (IsFinished() || !board_.IsCell(cell)) return {};
     PutBackLiftedPiece();
     Move move;
@@ -151,20 +151,20 @@ Move Game::Fetch(Integer cell) {
     return move;
 }
 
-Move Game::SendHomeAndFetch(Integer cell) {
+Move Game::SendHomeAndFetch(int cell) {
     if (IsFinished() || !board_.IsCell(cell)) return {};
     PutBackLiftedPiece();
     Move move;
     // First the fetch: the clicked cell takes its own piece, and its old piece
     // goes where that one lay; from there it is sent home.
-    const Integer other = board_.CellOf(cell);
+    const int other = board_.CellOf(cell);
     SwapPieces(cell, other, move);
     SwapPieces(other, board_.PieceIn(other), move);
     FinishMove(move);
     return move;
 }
 
-void Game::SwapPieces(Integer from, Integer to, Move& move) {
+void Game::SwapPieces(int from, int to, Move& move) {
     board_.Exchange(from, to);
     move.exchanges.push_back({from, to});
     // A change to the board ends a selection. Kept as in older versions, on
@@ -265,8 +265,8 @@ void Game::CursorToRowEnd() {
     if (cursor_.ToRowEnd(board_.PiecesPerSide())) Tell().CursorChanged();
 }
 
-void Game::MouseTookOver(Integer cell) {
-    const Integer before = CursorCell();
+void Game::MouseTookOver(int cell) {
+    const int before = CursorCell();
     const bool wasShown = cursor_.Shown();
     cursor_.Place(cell, board_.PiecesPerSide());
     cursor_.Hide();

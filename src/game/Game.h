@@ -41,10 +41,10 @@ enum class AnswerResult { Nothing, EndProgram, ChooseAnotherPicture };
 struct PieceInHand {
     enum class State { Empty, Lifted, Selected };
     State state = State::Empty;
-    Integer cell = 0;  // where it was lifted or selected; 0 when empty
+    int cell = 0;  // where it was lifted or selected; 0 when empty
 
-    static PieceInHand Lifted(Integer cell) { return {State::Lifted, cell}; }
-    static PieceInHand Selected(Integer cell) { return {State::Selected, cell}; }
+    static PieceInHand Lifted(int cell) { return {State::Lifted, cell}; }
+    static PieceInHand Selected(int cell) { return {State::Selected, cell}; }
     bool IsLifted() const { return state == State::Lifted; }
     bool IsSelected() const { return state == State::Selected; }
     bool operator==(const PieceInHand&) const = default;
@@ -80,8 +80,8 @@ public:
     const std::string& PictureName() const { return pictureName_; }  // as in the caption
     const std::string& PicturePath() const { return picturePath_; }  // the file it came from
     const Board& Pieces() const { return board_; }
-    Integer PiecesPerSide() const { return board_.PiecesPerSide(); }
-    Integer OutOfPlace() const { return board_.OutOfPlace(); }
+    int PiecesPerSide() const { return board_.PiecesPerSide(); }
+    int OutOfPlace() const { return board_.OutOfPlace(); }
     bool IsFinished() const { return board_.IsSolved(); }
     PlayMode Mode() const { return mode_; }
     bool ShowsCount() const { return showCount_; }  // Status > Show
@@ -94,10 +94,10 @@ public:
     // A piece lifted in Drag Mode, not yet dropped (it may be hidden, after a
     // switch to Swap Mode, and still be dropped later).
     bool Dragging() const { return hand_.IsLifted(); }
-    Integer LiftedCell() const { return hand_.IsLifted() ? hand_.cell : Integer{0}; }
+    int LiftedCell() const { return hand_.IsLifted() ? hand_.cell : int{0}; }
     // A piece selected in Swap Mode, waiting for the cell it should go to.
     bool HasSelection() const { return hand_.IsSelected(); }
-    Integer SelectedCell() const { return hand_.IsSelected() ? hand_.cell : Integer{0}; }
+    int SelectedCell() const { return hand_.IsSelected() ? hand_.cell : int{0}; }
     // Whether the floating piece is up (over its cell, or following the pointer).
     bool FloatingPieceUp() const { return floatingUp_; }
     // Whether pointer moves and a release now carry a lifted piece.
@@ -122,14 +122,14 @@ public:
     unsigned DealCount() const { return dealCount_; }
 
     // ---- The keyboard's cursor
-    Integer CursorCell() const { return cursor_.Cell(board_.PiecesPerSide()); }
+    int CursorCell() const { return cursor_.Cell(board_.PiecesPerSide()); }
     bool CursorShown() const { return cursor_.Shown() && !IsFinished(); }
 
     // ---- Starting a puzzle
     // A new picture, dealt with the same pieces per side.
     void UsePicture(std::string name, std::string path);
     // A new deal with this many pieces per side (2..12).
-    void ChoosePiecesPerSide(Integer piecesPerSide);
+    void ChoosePiecesPerSide(int piecesPerSide);
     // A new deal of the same picture and pieces (Condition > Scrambled).
     void Scramble();
     // Every piece home, the whole picture shown (Condition > Unscrambled).
@@ -145,17 +145,17 @@ public:
     // The player takes the piece in `cell` (a plain left click): Drag Mode
     // lifts it; Swap Mode selects it, or swaps it with the selected piece, or
     // cancels the selection when it is the selected cell.
-    TakeResult Take(Integer cell);
+    TakeResult Take(int cell);
     // The lifted piece is put down in `cell`, whose piece goes to the cell the
     // lifted one came from.
-    Move Drop(Integer cell);
+    Move Drop(int cell);
     // A click on the floating piece: in Swap Mode it cancels the selection.
     void ClickFloatingPiece();
     // The placement assists: the piece in `cell` goes home; the cell's own
     // piece comes to it; or both at once.
-    Move SendHome(Integer cell);
-    Move Fetch(Integer cell);
-    Move SendHomeAndFetch(Integer cell);
+    Move SendHome(int cell);
+    Move Fetch(int cell);
+    Move SendHomeAndFetch(int cell);
     // The piece in hand goes back with nothing changed: a lifted piece to its
     // cell, a selection cancelled.
     void PutBack();
@@ -178,7 +178,7 @@ public:
     // The mouse pressed on the board, on `cell` (0 for none, such as the
     // floating piece): the cursor hides until the next key, which shows it
     // there.
-    void MouseTookOver(Integer cell);
+    void MouseTookOver(int cell);
 
     // ---- Settings
     // Drag Mode to Swap Mode and back; the floating piece is put out of sight
@@ -201,7 +201,7 @@ private:
     void StartAfresh(const Board& board);
     // Puts the piece in `from` into `to` and `to`'s piece where it lay; the
     // board changed, so a selection ends.
-    void SwapPieces(Integer from, Integer to, Move& move);
+    void SwapPieces(int from, int to, Move& move);
     void FinishMove(const Move& move);
     // Ends a drag (repainting the cell it came from) and a selection, and puts
     // the floating piece away: before a move is taken back or made again.

@@ -20,7 +20,7 @@ AnswerResult PressKey(Game& game, Key key, Modifiers modifiers, bool repeated) {
         game.ShowCursor();
         return AnswerResult::Nothing;
     }
-    const Integer cell = game.CursorCell();
+    const int cell = game.CursorCell();
     switch (command.action) {
         case KeyAction::MoveCursor: game.MoveCursor(command.dx, command.dy); break;
         case KeyAction::RowStart: game.CursorToRowStart(); break;

@@ -113,7 +113,7 @@ QRect BoardView::CellPixels(int cell) const {
 
 void BoardView::DrawWholeBoard() {
     // The floating piece is one cell of the board.
-    const float perSide = game_.PiecesPerSide();
+    const auto perSide = static_cast<float>(game_.PiecesPerSide());
     floating_->SetSize(board_->ScaleWidth() / perSide, board_->ScaleHeight() / perSide);
     ShowCursor();
     AnnounceBoard(*this);
@@ -123,8 +123,8 @@ void BoardView::DrawWholeBoard() {
     board_->Refresh();
 }
 
-void BoardView::DrawCells(const std::vector<game::Integer>& cells) {
-    for (const game::Integer cell : cells) {
+void BoardView::DrawCells(const std::vector<int>& cells) {
+    for (const int cell : cells) {
         const auto at = static_cast<std::size_t>(cell);
         if (at < marks_.size() && marks_[at] == Mark::OverPiece) marks_[at] = Mark::UnderPiece;
         RefreshCell(cell);
@@ -132,13 +132,13 @@ void BoardView::DrawCells(const std::vector<game::Integer>& cells) {
     AnnounceCells(*this, cells);
 }
 
-void BoardView::RefreshCell(game::Integer cell) {
+void BoardView::RefreshCell(int cell) {
     const game::Rect r = CellRect(cell);
     board_->Refresh(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
                     static_cast<float>(r.h));
 }
 
-void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool lifted) {
+void BoardView::ShowFloatingPiece(int piece, int cell, bool lifted) {
     const int perSide = game_.PiecesPerSide();
     // The copy starts at the corner of the piece's part of the picture and
     // spans a piece's drawn size.
@@ -209,7 +209,7 @@ QRect BoardView::FrameRect() const {
     return frame_->geometry();
 }
 
-void BoardView::LayFloatingPieceOver(game::Integer cell) {
+void BoardView::LayFloatingPieceOver(int cell) {
     const game::Rect at = CellRect(cell);
     floating_->Move(board_->Left() + static_cast<float>(at.x), board_->Top() + static_cast<float>(at.y));
 }
@@ -241,7 +241,7 @@ void BoardView::PaintBoard(platform::PictureCanvas& canvas) const {
     const int perSide = game_.PiecesPerSide();
     const game::GridRects cells(perSide, board_->ScaleWidth(), board_->ScaleHeight());
     const game::GridRects parts(perSide, picture_.Width(), picture_.Height());
-    for (game::Integer cell = 1; cell <= pieces.CellCount(); ++cell) {
+    for (int cell = 1; cell <= pieces.CellCount(); ++cell) {
         const game::Rect at = cells.At(cell);
         if (!canvas.Exposes(at.x, at.y, at.w, at.h)) continue;
         const auto index = static_cast<std::size_t>(cell);
@@ -290,13 +290,13 @@ void BoardView::PressOnBoard(game::MouseButton button, game::Modifiers modifiers
         game_.MouseTookOver(0);
         return;
     }
-    const auto cell = static_cast<game::Integer>(
+    const auto cell = static_cast<int>(
         game::CellAt(x, y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight()));
     game_.MouseTookOver(cell);
     ActOn(game::ActionForPress(button, modifiers), cell, x, y);
 }
 
-void BoardView::ActOn(game::BoardAction action, game::Integer cell, float x, float y) {
+void BoardView::ActOn(game::BoardAction action, int cell, float x, float y) {
     switch (action) {
         case game::BoardAction::Nothing: break;
         case game::BoardAction::Take:
@@ -321,7 +321,7 @@ void BoardView::ReleaseOnBoard(game::MouseButtons button) {
     // The piece lands in the cell under its middle, or the nearest one.
     const game::Rect size = PieceRect(game_.LiftedCell());
     const Point centre = FloatingCentre({floating_->Left(), floating_->Top()}, BoardCorner(), size.w, size.h);
-    game_.Drop(static_cast<game::Integer>(game::CellAt(
+    game_.Drop(static_cast<int>(game::CellAt(
         centre.x, centre.y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight())));
 }
 
@@ -372,7 +372,7 @@ void BoardView::FingerHeld() {
         return;
     }
     const Point at = finger_.Start();
-    const auto cell = static_cast<game::Integer>(
+    const auto cell = static_cast<int>(
         game::CellAt(at.x, at.y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight()));
     game_.MouseTookOver(cell);
     holdSign_->Complete();

@@ -11,11 +11,10 @@
 #include "support/KnownBoard.h"
 
 using namespace driver;
-using game::Integer;
 
 namespace {
 
-const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
+const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
 
 // Hears what the program tells assistive technology about one object, as a
 // screen reader would through Qt's accessibility interface. Qt passes events

@@ -107,7 +107,7 @@ QImage ExpectedBoard(const JigsawWindow& w, double ratio) {
                       QRectF(picture.rect()));
         return out;
     }
-    for (game::Integer cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
         const game::Rect dst = w.View().PieceRect(cell);
         const game::Rect src = game::Inset(
             game::PiecePart(w.Game().Pieces().PieceIn(cell), perSide, w.Picture().Width(), w.Picture().Height()),
@@ -168,7 +168,7 @@ double Detail(const JigsawWindow& w, const QImage& board, double ratio) {
     const QPoint origin = InnerArea(w, w.Board(), ratio).topLeft();
     double sum = 0;
     long n = 0;
-    for (game::Integer cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
         const game::Rect r = w.View().PieceRect(cell);
         const QRect piece = Place(w, w.Board(), QRectF(r.x, r.y, r.w, r.h), ratio).Pixels().translated(-origin);
         for (int y = piece.top() + 2; y < piece.bottom() - 2; ++y)
@@ -308,7 +308,7 @@ TEST_F(HighDpi, TheFloatingPieceIsCutFromTheSameResampledPictureAsTheBoard) {
         SCOPED_TRACE(c.name);
         auto w = OpenWith(c);
         const double ratio = w->devicePixelRatioF();
-        const auto cell = static_cast<game::Integer>(c.perSide + 2);  // in the second row, away from the edges
+        const auto cell = static_cast<int>(c.perSide + 2);  // in the second row, away from the edges
         const game::Rect piece = w->View().PieceRect(cell);
         const QRect pieceOnBoard = Place(*w, w->Board(), QRectF(piece.x, piece.y, piece.w, piece.h), ratio).Pixels();
         const QImage before = WindowPixels(*w);
@@ -394,7 +394,7 @@ TEST_F(HighDpi, EveryKindOfDeviceGetsTheSamePixels) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.name);
         auto w = OpenWith(c);
-        const auto cell = static_cast<game::Integer>(c.perSide + 2);
+        const auto cell = static_cast<int>(c.perSide + 2);
         for (const char* state : {"scrambled", "a piece lifted", "finished"}) {
             SCOPED_TRACE(state);
             if (std::string(state) == "a piece lifted") {

@@ -50,8 +50,8 @@ void UsePicture(JigsawWindow& w, const QImage& picture) { driver::PutPictureInPl
 
 // Every piece home, as when the last one is put there: the first question comes up.
 void FinishPuzzle(JigsawWindow& w) {
-    std::vector<game::Integer> home;
-    for (int c = 1; c <= w.Game().Pieces().CellCount(); ++c) home.push_back(static_cast<game::Integer>(c));
+    std::vector<int> home;
+    for (int c = 1; c <= w.Game().Pieces().CellCount(); ++c) home.push_back(static_cast<int>(c));
     driver::SetBoard(w, home);
 }
 
@@ -251,7 +251,7 @@ TEST_F(ScaleTest, EachPieceStaysInItsCellAfterASwitch) {
     auto w = driver::OpenGame();
     driver::Choose(w->Menu().piecesPerSide[5]);
     const auto before = w->Game().Pieces().PieceInCell();
-    const game::Integer outOfPlace = w->Game().OutOfPlace();
+    const int outOfPlace = w->Game().OutOfPlace();
     for (platform::MenuItem* item : {w->Menu().fitScreen, w->Menu().normalScale}) {
         driver::Choose(item);
         EXPECT_EQ(w->Game().Pieces().PieceInCell(), before);

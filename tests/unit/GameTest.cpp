@@ -9,7 +9,6 @@
 #include "window/rules/FloatingPiece.h"
 
 using game::BoardAction;
-using game::Integer;
 using unit::Fixture;
 using unit::MoveOf;
 
@@ -169,7 +168,7 @@ TEST(Game, ADropPutsTheLiftedPieceDownFirstThenTheOneItDisplaces) {
     f.game.Take(1);
     EXPECT_TRUE(f.seen.lastShowLifted);
     EXPECT_EQ(f.game.Drop(3), MoveOf({{1, 3}}));
-    EXPECT_EQ(f.seen.cells, (std::vector<Integer>{3, 1}));
+    EXPECT_EQ(f.seen.cells, (std::vector<int>{3, 1}));
     EXPECT_EQ(f.game.OutOfPlace(), 0);
     EXPECT_EQ(f.seen.chimes, 1);  // and that finished the puzzle
     EXPECT_EQ(f.game.AskedQuestion(), game::Question::AnotherPuzzle);
@@ -179,8 +178,8 @@ TEST(Game, ADropOnItsOwnCellRedrawsItTwiceAndChangesNothing) {
     Fixture f({0, 3, 2, 1, 4, 5, 6, 7, 8, 9});
     f.game.Take(1);
     EXPECT_EQ(f.game.Drop(1), MoveOf({{1, 1}}));
-    EXPECT_EQ(f.seen.cells, (std::vector<Integer>{1, 1}));
-    EXPECT_EQ(f.Pieces(), (std::vector<Integer>{0, 3, 2, 1, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(f.seen.cells, (std::vector<int>{1, 1}));
+    EXPECT_EQ(f.Pieces(), (std::vector<int>{0, 3, 2, 1, 4, 5, 6, 7, 8, 9}));
     EXPECT_FALSE(f.game.Dragging());
 }
 
@@ -221,12 +220,12 @@ TEST(Board, FindsTheCellHoldingAPieceFromTheFirstCell) {
 }
 
 TEST(Assists, APieceAlreadyHomeIsRedrawnInPlace) {
-    const std::vector<Integer> pieces{0, 2, 1, 3, 4};
+    const std::vector<int> pieces{0, 2, 1, 3, 4};
     for (int kind = 1; kind <= 3; ++kind) {
         Fixture f(pieces);
         const game::Move move = kind == 1 ? f.game.SendHome(3) : kind == 2 ? f.game.Fetch(3) : f.game.SendHomeAndFetch(3);
         EXPECT_EQ(f.Pieces(), pieces) << kind;
-        for (const Integer cell : f.seen.cells) EXPECT_EQ(cell, 3) << kind;
+        for (const int cell : f.seen.cells) EXPECT_EQ(cell, 3) << kind;
         EXPECT_EQ(f.seen.cells.size(), kind == 3 ? 4u : 2u) << kind;
         EXPECT_EQ(move.exchanges.back(), (game::Exchange{3, 3})) << kind;
     }
@@ -235,7 +234,7 @@ TEST(Assists, APieceAlreadyHomeIsRedrawnInPlace) {
 TEST(Assists, TwoPiecesInEachOthersPlacesBothGoHome) {
     // Send home, fetch: one exchange brings both home. Both: the second
     // exchange is of a cell with itself.
-    struct Case { int kind; std::vector<Integer> cells; };
+    struct Case { int kind; std::vector<int> cells; };
     const Case cases[] = {{1, {2, 1}}, {2, {2, 1}}, {3, {2, 1, 2, 2}}};
     for (const Case& c : cases) {
         Fixture f({0, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 16});
@@ -251,8 +250,8 @@ TEST(Assists, ACycleOfThree) {
     // Cell 1 holds 2, cell 2 holds 3, cell 3 holds 1 (C = 1, p = 2, D = 3).
     struct Case {
         int kind;
-        std::vector<Integer> after;
-        std::vector<Integer> cells;
+        std::vector<int> after;
+        std::vector<int> cells;
         game::Move move;
     };
     const Case cases[] = {

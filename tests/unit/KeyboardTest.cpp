@@ -7,7 +7,6 @@
 #include "game/Cursor.h"
 #include "game/KeyboardPlay.h"
 
-using game::Integer;
 using game::KeyAction;
 using game::KeyCommand;
 using unit::Fixture;
@@ -169,7 +168,7 @@ TEST(KeyboardPlay, DragModeLiftsCarriesAndDropsLikeTheMouse) {
     Press(f.game, Key::Enter);
     EXPECT_FALSE(f.game.Dragging());
     EXPECT_EQ(f.game.LastMove(), unit::MoveOf({{1, 3}}));
-    EXPECT_EQ(f.seen.cells, (std::vector<Integer>{3, 1}));
+    EXPECT_EQ(f.seen.cells, (std::vector<int>{3, 1}));
     EXPECT_EQ(f.seen.chimes, 1);  // that was the last piece
     EXPECT_EQ(f.game.AskedQuestion(), game::Question::AnotherPuzzle);
     EXPECT_FALSE(f.game.CursorShown());  // not over the finished picture
@@ -185,8 +184,8 @@ TEST(KeyboardPlay, EscapePutsTheLiftedPieceBackWithNothingChanged) {
     Press(f.game, Key::Escape);
     EXPECT_FALSE(f.game.Dragging());
     EXPECT_FALSE(f.game.FloatingPieceUp());
-    EXPECT_EQ(f.seen.cells, (std::vector<Integer>{4}));  // the hole filled again
-    EXPECT_EQ(f.Pieces(), (std::vector<Integer>{0, 2, 1, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(f.seen.cells, (std::vector<int>{4}));  // the hole filled again
+    EXPECT_EQ(f.Pieces(), (std::vector<int>{0, 2, 1, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_FALSE(f.game.CanUndo());
     EXPECT_EQ(f.game.CursorCell(), 5);  // the cursor stays where it went
     Press(f.game, Key::Enter);
