@@ -4,6 +4,12 @@
 // putting a whole new board on the screen costs. Everything is in the window's
 // own device pixels, so the same rows run on a high-density screen
 // (QT_SCALE_FACTOR=2) measure the board at twice the pixels each way.
+//
+// Target: a deal and paint within 3 x one copy of the board image, at Fit
+// Screen and at ratio 2. The board is painted with QPainter alone; a raster
+// path of its own, writing into the window's backing store, earns its place
+// only if without it some action of the player's (these rows, the drag, the
+// keyboard's carry, an undo) takes more than 4 ms, a quarter of a frame.
 #include <QPainter>
 #include <algorithm>
 #include <cstring>

@@ -4,25 +4,25 @@
 
 namespace game {
 
-Board::Board(Integer piecesPerSide, std::vector<Integer> pieceInCell)
+Board::Board(int piecesPerSide, std::vector<int> pieceInCell)
     : piecesPerSide_(piecesPerSide), pieceInCell_(std::move(pieceInCell)) {
-    for (Integer cell = 1; cell <= CellCount(); ++cell)
+    for (int cell = 1; cell <= CellCount(); ++cell)
         if (pieceInCell_[static_cast<std::size_t>(cell)] != cell) ++outOfPlace_;
 }
 
-Board Board::Solved(Integer piecesPerSide) {
-    std::vector<Integer> pieces(static_cast<std::size_t>(piecesPerSide * piecesPerSide) + 1, 0);
-    for (std::size_t cell = 1; cell < pieces.size(); ++cell) pieces[cell] = static_cast<Integer>(cell);
+Board Board::Solved(int piecesPerSide) {
+    std::vector<int> pieces(static_cast<std::size_t>(piecesPerSide * piecesPerSide) + 1, 0);
+    for (std::size_t cell = 1; cell < pieces.size(); ++cell) pieces[cell] = static_cast<int>(cell);
     return Board(piecesPerSide, std::move(pieces));
 }
 
-std::optional<Board> Board::FromPieces(Integer piecesPerSide, std::vector<Integer> pieceInCell) {
+std::optional<Board> Board::FromPieces(int piecesPerSide, std::vector<int> pieceInCell) {
     if (piecesPerSide < FewestPiecesPerSide || piecesPerSide > MostPiecesPerSide) return std::nullopt;
     const auto count = static_cast<std::size_t>(piecesPerSide * piecesPerSide);
     if (pieceInCell.size() != count + 1) return std::nullopt;
     std::vector<bool> seen(count + 1, false);
     for (std::size_t cell = 1; cell <= count; ++cell) {
-        const Integer piece = pieceInCell[cell];
+        const int piece = pieceInCell[cell];
         if (piece < 1 || static_cast<std::size_t>(piece) > count || seen[static_cast<std::size_t>(piece)])
             return std::nullopt;
         seen[static_cast<std::size_t>(piece)] = true;
@@ -31,20 +31,20 @@ std::optional<Board> Board::FromPieces(Integer piecesPerSide, std::vector<Intege
     return Board(piecesPerSide, std::move(pieceInCell));
 }
 
-Integer Board::CellOf(Integer piece) const {
-    for (Integer cell = 1; cell <= CellCount(); ++cell)
+int Board::CellOf(int piece) const {
+    for (int cell = 1; cell <= CellCount(); ++cell)
         if (PieceIn(cell) == piece) return cell;
     throw std::out_of_range("no such piece on the board");
 }
 
-void Board::Exchange(Integer a, Integer b) {
+void Board::Exchange(int a, int b) {
     if (!IsCell(a) || !IsCell(b)) throw std::out_of_range("no such cell on the board");
     if (a == b) return;
     auto& pa = pieceInCell_[static_cast<std::size_t>(a)];
     auto& pb = pieceInCell_[static_cast<std::size_t>(b)];
-    outOfPlace_ = static_cast<Integer>(outOfPlace_ - (pa != a) - (pb != b));
+    outOfPlace_ = static_cast<int>(outOfPlace_ - (pa != a) - (pb != b));
     std::swap(pa, pb);
-    outOfPlace_ = static_cast<Integer>(outOfPlace_ + (pa != a) + (pb != b));
+    outOfPlace_ = static_cast<int>(outOfPlace_ + (pa != a) + (pb != b));
 }
 
 }  // namespace game

@@ -17,37 +17,37 @@ namespace game {
 class Board {
 public:
     // Every piece in its own cell.
-    static Board Solved(Integer piecesPerSide);
+    static Board Solved(int piecesPerSide);
     // The pieces for cells 1..n given in `pieceInCell[1..n]` (index 0 is not
     // looked at). Nothing unless piecesPerSide is 2..12 and the pieces are each
     // of 1..n exactly once.
-    static std::optional<Board> FromPieces(Integer piecesPerSide, std::vector<Integer> pieceInCell);
+    static std::optional<Board> FromPieces(int piecesPerSide, std::vector<int> pieceInCell);
 
-    Integer PiecesPerSide() const { return piecesPerSide_; }
-    Integer CellCount() const { return static_cast<Integer>(piecesPerSide_ * piecesPerSide_); }
+    int PiecesPerSide() const { return piecesPerSide_; }
+    int CellCount() const { return static_cast<int>(piecesPerSide_ * piecesPerSide_); }
     bool IsCell(int cell) const { return cell >= 1 && cell <= CellCount(); }
 
-    Integer PieceIn(Integer cell) const { return pieceInCell_.at(static_cast<std::size_t>(cell)); }
+    int PieceIn(int cell) const { return pieceInCell_.at(static_cast<std::size_t>(cell)); }
     // The cell where the piece lies.
-    Integer CellOf(Integer piece) const;
+    int CellOf(int piece) const;
     // Index c holds the piece in cell c, for c = 1..CellCount(); index 0 is 0.
-    const std::vector<Integer>& PieceInCell() const { return pieceInCell_; }
+    const std::vector<int>& PieceInCell() const { return pieceInCell_; }
 
     // Cells holding a piece that is not their own.
-    Integer OutOfPlace() const { return outOfPlace_; }
+    int OutOfPlace() const { return outOfPlace_; }
     bool IsSolved() const { return outOfPlace_ == 0; }
 
     // The two cells' pieces change places (a cell with itself changes nothing).
-    void Exchange(Integer a, Integer b);
+    void Exchange(int a, int b);
 
     bool operator==(const Board&) const = default;
 
 private:
-    Board(Integer piecesPerSide, std::vector<Integer> pieceInCell);
+    Board(int piecesPerSide, std::vector<int> pieceInCell);
 
-    Integer piecesPerSide_;
-    std::vector<Integer> pieceInCell_;
-    Integer outOfPlace_ = 0;
+    int piecesPerSide_;
+    std::vector<int> pieceInCell_;
+    int outOfPlace_ = 0;
 };
 
 }  // namespace game

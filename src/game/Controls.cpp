@@ -2,56 +2,63 @@
 
 namespace game {
 
-BoardAction ActionForPress(int button, int keys) {
-    if (button == RightButton) {
-        switch (keys) {
-            case ShiftKey: return BoardAction::SendHome;
-            case CtrlKey: return BoardAction::Fetch;
-            case ShiftKey | CtrlKey: return BoardAction::SendHomeAndFetch;
-            default: return BoardAction::Nothing;
-        }
-    }
-    if (button == LeftButton && keys == 0) return BoardAction::Take;
-    return BoardAction::Nothing;
-}
-
-bool CarriesDrag(int buttons) { return buttons != RightButton; }
-
-const std::vector<KeyBinding>& KeyTable() {
-    using K = KeyAction;
-    using W = KeyWhen;
-    static const std::vector<KeyBinding> table = {
-        {LeftKey, 0, W::Playing, {K::MoveCursor, -1, 0}},
-        {RightKey, 0, W::Playing, {K::MoveCursor, 1, 0}},
-        {UpKey, 0, W::Playing, {K::MoveCursor, 0, -1}},
-        {DownKey, 0, W::Playing, {K::MoveCursor, 0, 1}},
-        {HomeKey, 0, W::Playing, {K::RowStart}},
-        {EndKey, 0, W::Playing, {K::RowEnd}},
-        {SpaceKey, 0, W::Playing, {K::Take}},
-        {EnterKey, 0, W::Playing, {K::Take}},
-        {EscapeKey, 0, W::Playing, {K::PutBack}},
-        // The assists, as Shift, Ctrl or both with the right button.
-        {EnterKey, ShiftKey, W::Playing, {K::SendHome}},
-        {EnterKey, CtrlKey, W::Playing, {K::Fetch}},
-        {EnterKey, ShiftKey | CtrlKey, W::Playing, {K::SendHomeAndFetch}},
-        {ZKey, CtrlKey, W::Always, {K::Undo}},
-        {ZKey, CtrlKey | ShiftKey, W::Always, {K::Redo}},
-        {YKey, CtrlKey, W::Always, {K::Redo}},
-        // A look at the whole picture, from the board or from that window.
-        {IKey, CtrlKey, W::Always, {K::WholePicture}},
-        // The question bar: Y or N, a capital too, and Enter for Yes.
-        {YKey, 0, W::Asked, {K::AnswerYes}},
-        {YKey, ShiftKey, W::Asked, {K::AnswerYes}},
-        {NKey, 0, W::Asked, {K::AnswerNo}},
-        {NKey, ShiftKey, W::Asked, {K::AnswerNo}},
-        {EnterKey, 0, W::Asked, {K::AnswerYes}},
+const std::vector<MouseBinding>& MouseTable() {
+    using A = BoardAction;
+    using enum Modifier;
+    static const std::vector<MouseBinding> table = {
+        {MouseButton::Left, {}, A::Take},
+        {MouseButton::Right, Shift, A::SendHome},
+        {MouseButton::Right, Ctrl, A::Fetch},
+        {MouseButton::Right, Shift | Ctrl, A::SendHomeAndFetch},
     };
     return table;
 }
 
-KeyCommand ActionForKey(int key, int keys, bool playing, bool asked) {
+BoardAction ActionForPress(MouseButton button, Modifiers modifiers) {
+    for (const MouseBinding& b : MouseTable())
+        if (b.button == button && b.modifiers == modifiers) return b.action;
+    return BoardAction::Nothing;
+}
+
+bool CarriesDrag(MouseButtons buttons) { return buttons != MouseButton::Right; }
+
+const std::vector<KeyBinding>& KeyTable() {
+    using K = KeyAction;
+    using W = KeyWhen;
+    using enum Modifier;
+    constexpr Modifiers none;
+    static const std::vector<KeyBinding> table = {
+        {Key::Left, none, W::Playing, {K::MoveCursor, -1, 0}},
+        {Key::Right, none, W::Playing, {K::MoveCursor, 1, 0}},
+        {Key::Up, none, W::Playing, {K::MoveCursor, 0, -1}},
+        {Key::Down, none, W::Playing, {K::MoveCursor, 0, 1}},
+        {Key::Home, none, W::Playing, {K::RowStart}},
+        {Key::End, none, W::Playing, {K::RowEnd}},
+        {Key::Space, none, W::Playing, {K::Take}},
+        {Key::Enter, none, W::Playing, {K::Take}},
+        {Key::Escape, none, W::Playing, {K::PutBack}},
+        // The assists, as Shift, Ctrl or both with the right button.
+        {Key::Enter, Shift, W::Playing, {K::SendHome}},
+        {Key::Enter, Ctrl, W::Playing, {K::Fetch}},
+        {Key::Enter, Shift | Ctrl, W::Playing, {K::SendHomeAndFetch}},
+        {Letter('Z'), Ctrl, W::Always, {K::Undo}},
+        {Letter('Z'), Ctrl | Shift, W::Always, {K::Redo}},
+        {Letter('Y'), Ctrl, W::Always, {K::Redo}},
+        // A look at the whole picture, from the board or from that window.
+        {Letter('I'), Ctrl, W::Always, {K::WholePicture}},
+        // The question bar: Y or N, a capital too, and Enter for Yes.
+        {Letter('Y'), none, W::Asked, {K::AnswerYes}},
+        {Letter('Y'), Shift, W::Asked, {K::AnswerYes}},
+        {Letter('N'), none, W::Asked, {K::AnswerNo}},
+        {Letter('N'), Shift, W::Asked, {K::AnswerNo}},
+        {Key::Enter, none, W::Asked, {K::AnswerYes}},
+    };
+    return table;
+}
+
+KeyCommand ActionForKey(Key key, Modifiers modifiers, bool playing, bool asked) {
     for (const KeyBinding& b : KeyTable()) {
-        if (b.key != key || b.keys != keys) continue;
+        if (b.key != key || b.modifiers != modifiers) continue;
         const bool applies = b.when == KeyWhen::Always || (b.when == KeyWhen::Playing && playing) ||
                              (b.when == KeyWhen::Asked && asked);
         if (applies) return b.command;
@@ -59,10 +66,10 @@ KeyCommand ActionForKey(int key, int keys, bool playing, bool asked) {
     return {};
 }
 
-std::vector<std::pair<int, int>> KeysFor(KeyAction action) {
-    std::vector<std::pair<int, int>> keys;
+std::vector<KeyChord> KeysFor(KeyAction action) {
+    std::vector<KeyChord> keys;
     for (const KeyBinding& b : KeyTable())
-        if (b.command.action == action) keys.emplace_back(b.key, b.keys);
+        if (b.command.action == action) keys.push_back({b.key, b.modifiers});
     return keys;
 }
 

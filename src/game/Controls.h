@@ -1,17 +1,53 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 namespace game {
 
-// Mouse buttons and modifier keys, as the window reports them to the game.
-inline constexpr int LeftButton = 1;
-inline constexpr int RightButton = 2;
-inline constexpr int MiddleButton = 4;
-inline constexpr int ShiftKey = 1;
-inline constexpr int CtrlKey = 2;
-inline constexpr int AltKey = 4;
+// The keys held with a press: Shift, Ctrl and Alt.
+enum class Modifier : unsigned { Shift = 1, Ctrl = 2, Alt = 4 };
+
+// A set of modifiers, none by default.
+class Modifiers {
+public:
+    constexpr Modifiers() = default;
+    constexpr Modifiers(Modifier m) : bits_(static_cast<unsigned>(m)) {}
+    constexpr bool Has(Modifier m) const { return (bits_ & static_cast<unsigned>(m)) != 0; }
+    constexpr bool None() const { return bits_ == 0; }
+    constexpr Modifiers operator|(Modifiers other) const { return FromBits(bits_ | other.bits_); }
+    constexpr bool operator==(const Modifiers&) const = default;
+
+private:
+    static constexpr Modifiers FromBits(unsigned bits) {
+        Modifiers m;
+        m.bits_ = bits;
+        return m;
+    }
+    unsigned bits_ = 0;
+};
+constexpr Modifiers operator|(Modifier a, Modifier b) { return Modifiers(a) | Modifiers(b); }
+
+// The mouse's buttons; None for any other (a mouse's extra side buttons).
+enum class MouseButton { None, Left, Right, Middle };
+
+// The buttons held during a pointer move, or the one released.
+class MouseButtons {
+public:
+    constexpr MouseButtons() = default;
+    constexpr MouseButtons(MouseButton b) : bits_(Bit(b)) {}
+    constexpr MouseButtons operator|(MouseButtons other) const { return FromBits(bits_ | other.bits_); }
+    constexpr bool operator==(const MouseButtons&) const = default;
+
+private:
+    static constexpr unsigned Bit(MouseButton b) { return b == MouseButton::None ? 0u : 1u << static_cast<unsigned>(b); }
+    static constexpr MouseButtons FromBits(unsigned bits) {
+        MouseButtons m;
+        m.bits_ = bits;
+        return m;
+    }
+    unsigned bits_ = 0;
+};
+constexpr MouseButtons operator|(MouseButton a, MouseButton b) { return MouseButtons(a) | MouseButtons(b); }
 
 // What the player asks of a cell of the board.
 enum class BoardAction {
@@ -22,33 +58,42 @@ enum class BoardAction {
     SendHomeAndFetch,  // both at once
 };
 
+// One row of the mouse's table: a press of a button with exactly these
+// modifiers on a cell of the board.
+struct MouseBinding {
+    MouseButton button;
+    Modifiers modifiers;
+    BoardAction action;
+};
+
 // The mouse: Shift, Ctrl or both with the right button are the placement
 // assists (in either mode); a plain left press takes the piece. Any other
 // button or combination of keys means nothing. A finger is the left button;
 // a finger held still offers the three assists in a menu instead.
-BoardAction ActionForPress(int button, int keys);
+const std::vector<MouseBinding>& MouseTable();
+BoardAction ActionForPress(MouseButton button, Modifiers modifiers);
 
 // Whether a pointer move or release with these buttons carries on a drag: the
 // right button alone does not (a right press or release during a drag leaves
 // the piece lifted).
-bool CarriesDrag(int buttons);
+bool CarriesDrag(MouseButtons buttons);
 
-// Keys, as the window reports them: the keyboard's key codes (a letter is its
-// capital's character code), with the same Shift, Ctrl and Alt as the mouse.
-// The two Enter keys are one.
-inline constexpr int EnterKey = 13;
-inline constexpr int EscapeKey = 27;
-inline constexpr int SpaceKey = 32;
-inline constexpr int EndKey = 35;
-inline constexpr int HomeKey = 36;
-inline constexpr int LeftKey = 37;
-inline constexpr int UpKey = 38;
-inline constexpr int RightKey = 39;
-inline constexpr int DownKey = 40;
-inline constexpr int NKey = 'N';
-inline constexpr int YKey = 'Y';
-inline constexpr int ZKey = 'Z';
-inline constexpr int IKey = 'I';
+// The keys the game knows by name. A letter or a digit is its capital's
+// character (see Letter); any other key is None.
+enum class Key : char32_t {
+    None = 0,
+    Enter = 0x110000,  // past every character; the keypad's Enter too
+    Escape,
+    Space,
+    Home,
+    End,
+    Left,
+    Up,
+    Right,
+    Down,
+};
+// The key of a letter or a digit: 'A'..'Z', '0'..'9'.
+constexpr Key Letter(char capital) { return static_cast<Key>(capital); }
 
 // What the player asks of the game with a key.
 enum class KeyAction {
@@ -81,10 +126,10 @@ enum class KeyWhen {
     Always,
 };
 
-// One row of the keyboard's table: a key with exactly these Shift/Ctrl/Alt keys.
+// One row of the keyboard's table: a key with exactly these modifiers.
 struct KeyBinding {
-    int key;
-    int keys;
+    Key key;
+    Modifiers modifiers;
     KeyWhen when;
     KeyCommand command;
 };
@@ -94,11 +139,18 @@ const std::vector<KeyBinding>& KeyTable();
 
 // What a key asks for, on an open board (`playing`) or while a question is up
 // (`asked`); on a finished board with no question only Always keys count.
-KeyCommand ActionForKey(int key, int keys, bool playing, bool asked);
+KeyCommand ActionForKey(Key key, Modifiers modifiers, bool playing, bool asked);
 
-// The keys (key, Shift/Ctrl/Alt) that ask for `action`, in the table's order:
-// the menus show the first as an item's shortcut.
-std::vector<std::pair<int, int>> KeysFor(KeyAction action);
+// A key with the modifiers held.
+struct KeyChord {
+    Key key = Key::None;
+    Modifiers modifiers;
+    bool operator==(const KeyChord&) const = default;
+};
+
+// The keys that ask for `action`, in the table's order: the menus show the
+// first as an item's shortcut.
+std::vector<KeyChord> KeysFor(KeyAction action);
 
 // Whether holding the key down repeats the action: moving the cursor, and
 // taking back or redoing one move after another. A held Space or Enter lifts

@@ -4,7 +4,7 @@
 
 namespace game {
 
-bool Cursor::Move(int dx, int dy, Integer piecesPerSide) {
+bool Cursor::Move(int dx, int dy, int piecesPerSide) {
     const int last = piecesPerSide - 1;
     const int row = std::clamp(row_ + dy, 0, last), column = std::clamp(column_ + dx, 0, last);
     const bool moved = row != row_ || column != column_;
@@ -19,19 +19,19 @@ bool Cursor::ToRowStart() {
     return moved;
 }
 
-bool Cursor::ToRowEnd(Integer piecesPerSide) {
+bool Cursor::ToRowEnd(int piecesPerSide) {
     const bool moved = column_ != piecesPerSide - 1;
     column_ = piecesPerSide - 1;
     return moved;
 }
 
-void Cursor::Place(Integer cell, Integer piecesPerSide) {
+void Cursor::Place(int cell, int piecesPerSide) {
     if (cell < 1 || cell > piecesPerSide * piecesPerSide) return;
     row_ = (cell - 1) / piecesPerSide;
     column_ = (cell - 1) % piecesPerSide;
 }
 
-void Cursor::Fit(Integer piecesPerSide) {
+void Cursor::Fit(int piecesPerSide) {
     row_ = std::min(row_, piecesPerSide - 1);
     column_ = std::min(column_, piecesPerSide - 1);
 }

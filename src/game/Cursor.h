@@ -12,26 +12,26 @@ namespace game {
 // another size keeps it in the same corner of the picture as far as it fits.
 class Cursor {
 public:
-    Integer Cell(Integer piecesPerSide) const {
-        return static_cast<Integer>(row_ * piecesPerSide + column_ + 1);
+    int Cell(int piecesPerSide) const {
+        return static_cast<int>(row_ * piecesPerSide + column_ + 1);
     }
     // Counted from 1, as the player counts them.
-    Integer Row() const { return static_cast<Integer>(row_ + 1); }
-    Integer Column() const { return static_cast<Integer>(column_ + 1); }
+    int Row() const { return static_cast<int>(row_ + 1); }
+    int Column() const { return static_cast<int>(column_ + 1); }
     bool Shown() const { return shown_; }
 
     void Show() { shown_ = true; }
     void Hide() { shown_ = false; }
 
     // One step by (dx, dy) cells, stopping at the edges; whether it moved.
-    bool Move(int dx, int dy, Integer piecesPerSide);
+    bool Move(int dx, int dy, int piecesPerSide);
     // The first or the last cell of the cursor's row; whether it moved.
     bool ToRowStart();
-    bool ToRowEnd(Integer piecesPerSide);
+    bool ToRowEnd(int piecesPerSide);
     // Onto `cell` (the mouse pressed there), shown or not as before.
-    void Place(Integer cell, Integer piecesPerSide);
+    void Place(int cell, int piecesPerSide);
     // Kept inside a board of this size.
-    void Fit(Integer piecesPerSide);
+    void Fit(int piecesPerSide);
 
 private:
     int row_ = 0, column_ = 0;  // from 0

@@ -11,6 +11,6 @@ namespace game {
 // but the last three refuses a piece that would lie in its own place or carry
 // on the picture seamlessly from the cell before it (also across a row break)
 // or from the cell above it. The result has at least two pieces out of place.
-Board Deal(Integer piecesPerSide, RandomSource& random);
+Board Deal(int piecesPerSide, RandomSource& random);
 
 }  // namespace game

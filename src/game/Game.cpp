@@ -10,8 +10,8 @@ class NoObserver final : public GameObserver {
 public:
     void PictureChanged() override {}
     void BoardChanged() override {}
-    void CellsChanged(const std::vector<Integer>&) override {}
-    void FloatingPieceShown(Integer, Integer, bool) override {}
+    void CellsChanged(const std::vector<int>&) override {}
+    void FloatingPieceShown(int, int, bool) override {}
     void FloatingPieceHidden() override {}
     void StatusChanged() override {}
     void SettingsChanged() override {}
@@ -32,25 +32,29 @@ void Game::UsePicture(std::string name, std::string path) {
     Deal();
 }
 
-void Game::ChoosePiecesPerSide(Integer piecesPerSide) {
+void Game::ChoosePiecesPerSide(int piecesPerSide) {
     if (piecesPerSide < FewestPiecesPerSide || piecesPerSide > MostPiecesPerSide) return;
-    board_ = Board::Solved(piecesPerSide);
-    cursor_.Fit(piecesPerSide);
-    Deal();
+    StartAfresh(game::Deal(piecesPerSide, random_));
+    ReportProgress();
 }
 
 void Game::Scramble() { Deal(); }
 
 void Game::Deal() {
+    StartAfresh(game::Deal(board_.PiecesPerSide(), random_));
+    ReportProgress();
+}
+
+void Game::StartAfresh(const Board& board) {
     EndDrag();
-    board_ = game::Deal(board_.PiecesPerSide(), random_);
+    board_ = board;
+    cursor_.Fit(board_.PiecesPerSide());
     ForgetHistory();
     StartCounting();
-    awaitingPick_ = true;
+    hand_ = {};  // a selection ends with the board it was made on
     backdrop_ = Backdrop::Plain;
     Tell().BoardChanged();
     Tell().SettingsChanged();
-    ReportProgress();
 }
 
 void Game::ShowFinishedPicture() {
@@ -68,15 +72,7 @@ void Game::Restore(std::string name, std::string path, const Board& board) {
     pictureName_ = std::move(name);
     picturePath_ = std::move(path);
     Tell().PictureChanged();
-    EndDrag();
-    board_ = board;
-    cursor_.Fit(board_.PiecesPerSide());
-    ForgetHistory();
-    StartCounting();
-    awaitingPick_ = true;
-    backdrop_ = Backdrop::Plain;
-    Tell().BoardChanged();
-    Tell().SettingsChanged();
+    StartAfresh(board);
     CheckFinished();
 }
 
@@ -84,99 +80,97 @@ void Game::Redraw() {
     EndDrag();
     // Drawing every piece again puts them all down, a selected one too; a
     // finished board shows the whole picture instead, and keeps what it had.
-    if (!IsFinished()) awaitingPick_ = true;
+    if (!IsFinished()) hand_ = {};
     Tell().BoardChanged();
 }
 
 // ---- Moving pieces ----------------------------------------------------------
 
-TakeResult Game::Take(Integer cell) {
+TakeResult Game::Take(int cell) {
     if (IsFinished() || !board_.IsCell(cell)) return TakeResult::Nothing;
     if (mode_ == PlayMode::Drag) {
         // A piece still lifted from elsewhere (from the keyboard, say) goes
         // back first, so that its cell shows it again.
-        if (dragging_ && fromCell_ != cell) PutBackLiftedPiece();
-        dragging_ = true;
-        fromCell_ = cell;
+        if (hand_.IsLifted() && hand_.cell != cell) PutBackLiftedPiece();
+        // A selection left over from Swap Mode ends: the lifted piece is the
+        // one in hand now.
+        hand_ = PieceInHand::Lifted(cell);
         ShowFloatingPiece(true);
         return TakeResult::Lifted;
     }
     // A drag left over from Drag Mode must not outlive a change made here.
     PutBackLiftedPiece();
-    if (awaitingPick_) {
-        fromCell_ = cell;
+    if (!hand_.IsSelected()) {
+        hand_ = PieceInHand::Selected(cell);
         ShowFloatingPiece(false);
-        awaitingPick_ = false;
         return TakeResult::Selected;
     }
-    if (cell == fromCell_) {
+    if (cell == hand_.cell) {
         HideFloatingPiece();
-        awaitingPick_ = true;
+        hand_ = {};
         return TakeResult::Cancelled;
     }
     Move move;
-    ExchangeWith(cell, move);
+    SwapPieces(hand_.cell, cell, move);
     HideFloatingPiece();
     FinishMove(move);
     return TakeResult::Swapped;
 }
 
-Move Game::Drop(Integer cell) {
+Move Game::Drop(int cell) {
     if (!CarryingPiece() || !board_.IsCell(cell)) return {};
     Move move;
-    ExchangeWith(cell, move);
+    SwapPieces(hand_.cell, cell, move);
     FinishMove(move);
     HideFloatingPiece();
-    dragging_ = false;
+    hand_ = {};
     return move;
 }
 
 void Game::ClickFloatingPiece() {
     if (mode_ != PlayMode::Swap) return;
     HideFloatingPiece();
-    awaitingPick_ = true;
+    if (hand_.IsSelected()) hand_ = {};
 }
 
-Move Game::SendHome(Integer cell) {
+Move Game::SendHome(int cell) {
     if (IsFinished() || !board_.IsCell(cell)) return {};
     PutBackLiftedPiece();  // the lifted piece may be about to move
     Move move;
-    fromCell_ = cell;
-    ExchangeWith(board_.PieceIn(cell), move);  // the piece's own cell
+    SwapPieces(cell, board_.PieceIn(cell), move);  // to the piece's own cell
     FinishMove(move);
     return move;
 }
 
-Move Game::Fetch(Integer cell) {
+Move Game::Fetch(int cell) {
     if (IsFinished() || !board_.IsCell(cell)) return {};
     PutBackLiftedPiece();
     Move move;
-    fromCell_ = cell;
-    ExchangeWith(board_.CellOf(cell), move);  // where the cell's own piece lies
+    SwapPieces(cell, board_.CellOf(cell), move);  // with where the cell's own piece lies
     FinishMove(move);
     return move;
 }
 
-Move Game::SendHomeAndFetch(Integer cell) {
+Move Game::SendHomeAndFetch(int cell) {
     if (IsFinished() || !board_.IsCell(cell)) return {};
     PutBackLiftedPiece();
     Move move;
-    fromCell_ = cell;
     // First the fetch: the clicked cell takes its own piece, and its old piece
     // goes where that one lay; from there it is sent home.
-    const Integer other = board_.CellOf(cell);
-    ExchangeWith(other, move);
-    fromCell_ = other;
-    ExchangeWith(board_.PieceIn(other), move);
+    const int other = board_.CellOf(cell);
+    SwapPieces(cell, other, move);
+    SwapPieces(other, board_.PieceIn(other), move);
     FinishMove(move);
     return move;
 }
 
-void Game::ExchangeWith(Integer to, Move& move) {
-    const Integer from = fromCell_;
+void Game::SwapPieces(int from, int to, Move& move) {
     board_.Exchange(from, to);
     move.exchanges.push_back({from, to});
-    awaitingPick_ = true;  // a change to the board ends a selection
+    // A change to the board ends a selection. Kept as in older versions, on
+    // purpose: its floating piece stays up until the next click. A lifted piece
+    // is still in hand until the drop that made this exchange is done.
+    if (hand_.IsSelected()) hand_ = {};
     Tell().CellsChanged({to, from});
 }
 
@@ -195,9 +189,9 @@ void Game::FinishMove(const Move& move) {
 void Game::PutBack() {
     if (IsFinished()) return;
     PutBackLiftedPiece();
-    if (!awaitingPick_) {
+    if (hand_.IsSelected()) {
         HideFloatingPiece();
-        awaitingPick_ = true;
+        hand_ = {};
     }
 }
 
@@ -238,7 +232,7 @@ Move Game::Redo() {
 void Game::LetGoOfPiece() {
     PutBackLiftedPiece();
     HideFloatingPiece();
-    awaitingPick_ = true;
+    hand_ = {};
 }
 
 void Game::ForgetHistory() {
@@ -271,8 +265,8 @@ void Game::CursorToRowEnd() {
     if (cursor_.ToRowEnd(board_.PiecesPerSide())) Tell().CursorChanged();
 }
 
-void Game::MouseTookOver(Integer cell) {
-    const Integer before = CursorCell();
+void Game::MouseTookOver(int cell) {
+    const int before = CursorCell();
     const bool wasShown = cursor_.Shown();
     cursor_.Place(cell, board_.PiecesPerSide());
     cursor_.Hide();
@@ -280,23 +274,20 @@ void Game::MouseTookOver(Integer cell) {
 }
 
 void Game::PutBackLiftedPiece() {
-    if (!dragging_) return;
-    if (board_.IsCell(fromCell_)) {
-        awaitingPick_ = true;
-        Tell().CellsChanged({fromCell_});
-    }
+    if (!hand_.IsLifted()) return;
+    if (board_.IsCell(hand_.cell)) Tell().CellsChanged({hand_.cell});
     EndDrag();
 }
 
 void Game::EndDrag() {
-    if (!dragging_) return;
-    dragging_ = false;
+    if (!hand_.IsLifted()) return;
+    hand_ = {};
     HideFloatingPiece();
 }
 
 void Game::ShowFloatingPiece(bool lifted) {
     floatingUp_ = true;
-    Tell().FloatingPieceShown(board_.PieceIn(fromCell_), fromCell_, lifted);
+    Tell().FloatingPieceShown(board_.PieceIn(hand_.cell), hand_.cell, lifted);
 }
 
 void Game::HideFloatingPiece() {

@@ -34,6 +34,22 @@ enum class TakeResult { Nothing, Lifted, Selected, Cancelled, Swapped };
 // What an answer on the question bar asks of the program.
 enum class AnswerResult { Nothing, EndProgram, ChooseAnotherPicture };
 
+// The piece in the player's hand: none, one lifted in Drag Mode (not yet
+// dropped), or one selected in Swap Mode (waiting for the cell it should go
+// to). Whatever changes the board first puts a lifted piece down and ends a
+// selection, so a piece in hand always still lies in its cell.
+struct PieceInHand {
+    enum class State { Empty, Lifted, Selected };
+    State state = State::Empty;
+    int cell = 0;  // where it was lifted or selected; 0 when empty
+
+    static PieceInHand Lifted(int cell) { return {State::Lifted, cell}; }
+    static PieceInHand Selected(int cell) { return {State::Selected, cell}; }
+    bool IsLifted() const { return state == State::Lifted; }
+    bool IsSelected() const { return state == State::Selected; }
+    bool operator==(const PieceInHand&) const = default;
+};
+
 // The game: the picture in play, the board, the piece in the player's hand, and
 // the completion questions. Everything changes through the operations below,
 // named as the player would name them; each one tells the observer what to
@@ -64,8 +80,8 @@ public:
     const std::string& PictureName() const { return pictureName_; }  // as in the caption
     const std::string& PicturePath() const { return picturePath_; }  // the file it came from
     const Board& Pieces() const { return board_; }
-    Integer PiecesPerSide() const { return board_.PiecesPerSide(); }
-    Integer OutOfPlace() const { return board_.OutOfPlace(); }
+    int PiecesPerSide() const { return board_.PiecesPerSide(); }
+    int OutOfPlace() const { return board_.OutOfPlace(); }
     bool IsFinished() const { return board_.IsSolved(); }
     PlayMode Mode() const { return mode_; }
     bool ShowsCount() const { return showCount_; }  // Status > Show
@@ -74,17 +90,18 @@ public:
     Backdrop Background() const { return backdrop_; }
 
     // ---- The piece in hand
+    const PieceInHand& Hand() const { return hand_; }
     // A piece lifted in Drag Mode, not yet dropped (it may be hidden, after a
     // switch to Swap Mode, and still be dropped later).
-    bool Dragging() const { return dragging_; }
-    Integer LiftedCell() const { return dragging_ ? fromCell_ : Integer{0}; }
+    bool Dragging() const { return hand_.IsLifted(); }
+    int LiftedCell() const { return hand_.IsLifted() ? hand_.cell : int{0}; }
     // A piece selected in Swap Mode, waiting for the cell it should go to.
-    bool HasSelection() const { return !awaitingPick_; }
-    Integer SelectedCell() const { return awaitingPick_ ? Integer{0} : fromCell_; }
+    bool HasSelection() const { return hand_.IsSelected(); }
+    int SelectedCell() const { return hand_.IsSelected() ? hand_.cell : int{0}; }
     // Whether the floating piece is up (over its cell, or following the pointer).
     bool FloatingPieceUp() const { return floatingUp_; }
     // Whether pointer moves and a release now carry a lifted piece.
-    bool CarryingPiece() const { return dragging_ && mode_ == PlayMode::Drag && !IsFinished(); }
+    bool CarryingPiece() const { return hand_.IsLifted() && mode_ == PlayMode::Drag && !IsFinished(); }
     // The last move made by a drop, a swap or an assist.
     const Move& LastMove() const { return lastMove_; }
     // Whether a picture brought in from outside (dropped on the window or
@@ -105,16 +122,14 @@ public:
     unsigned DealCount() const { return dealCount_; }
 
     // ---- The keyboard's cursor
-    Integer CursorCell() const { return cursor_.Cell(board_.PiecesPerSide()); }
-    Integer CursorRow() const { return cursor_.Row(); }      // from 1
-    Integer CursorColumn() const { return cursor_.Column(); }
+    int CursorCell() const { return cursor_.Cell(board_.PiecesPerSide()); }
     bool CursorShown() const { return cursor_.Shown() && !IsFinished(); }
 
     // ---- Starting a puzzle
     // A new picture, dealt with the same pieces per side.
     void UsePicture(std::string name, std::string path);
     // A new deal with this many pieces per side (2..12).
-    void ChoosePiecesPerSide(Integer piecesPerSide);
+    void ChoosePiecesPerSide(int piecesPerSide);
     // A new deal of the same picture and pieces (Condition > Scrambled).
     void Scramble();
     // Every piece home, the whole picture shown (Condition > Unscrambled).
@@ -130,17 +145,17 @@ public:
     // The player takes the piece in `cell` (a plain left click): Drag Mode
     // lifts it; Swap Mode selects it, or swaps it with the selected piece, or
     // cancels the selection when it is the selected cell.
-    TakeResult Take(Integer cell);
+    TakeResult Take(int cell);
     // The lifted piece is put down in `cell`, whose piece goes to the cell the
     // lifted one came from.
-    Move Drop(Integer cell);
+    Move Drop(int cell);
     // A click on the floating piece: in Swap Mode it cancels the selection.
     void ClickFloatingPiece();
     // The placement assists: the piece in `cell` goes home; the cell's own
     // piece comes to it; or both at once.
-    Move SendHome(Integer cell);
-    Move Fetch(Integer cell);
-    Move SendHomeAndFetch(Integer cell);
+    Move SendHome(int cell);
+    Move Fetch(int cell);
+    Move SendHomeAndFetch(int cell);
     // The piece in hand goes back with nothing changed: a lifted piece to its
     // cell, a selection cancelled.
     void PutBack();
@@ -163,11 +178,13 @@ public:
     // The mouse pressed on the board, on `cell` (0 for none, such as the
     // floating piece): the cursor hides until the next key, which shows it
     // there.
-    void MouseTookOver(Integer cell);
+    void MouseTookOver(int cell);
 
     // ---- Settings
     // Drag Mode to Swap Mode and back; the floating piece is put out of sight
     // (a selection or a drag goes on).
+    // Kept as in older versions, on purpose: a drag survives the switch to
+    // Swap Mode, out of sight, and a switch back carries it on to a drop.
     void SwitchMode();
     // Shows or hides the count of pieces out of place on the progress line.
     void ToggleCount();
@@ -179,8 +196,12 @@ private:
     // The observer, or one that shows nothing.
     GameObserver& Tell() const;
     void Deal();
-    // Puts the held piece into `to` and `to`'s piece where the held piece lay.
-    void ExchangeWith(Integer to, Move& move);
+    // A new board in play, whether dealt, chosen or restored: no piece in
+    // hand, no history, no moves counted, the plain backdrop.
+    void StartAfresh(const Board& board);
+    // Puts the piece in `from` into `to` and `to`'s piece where it lay; the
+    // board changed, so a selection ends.
+    void SwapPieces(int from, int to, Move& move);
     void FinishMove(const Move& move);
     // Ends a drag (repainting the cell it came from) and a selection, and puts
     // the floating piece away: before a move is taken back or made again.
@@ -207,12 +228,11 @@ private:
     PlayMode mode_ = PlayMode::Drag;
     bool showCount_ = false;
 
-    // The piece in hand: the cell lifted or selected last. Whatever changes the
-    // board first puts a lifted piece down and ends a selection, so the piece
-    // in hand always still lies in this cell.
-    Integer fromCell_ = 0;
-    bool dragging_ = false;
-    bool awaitingPick_ = true;  // Swap Mode's next click selects
+    PieceInHand hand_;
+    // Whether the observer shows the floating piece: not the same as a piece
+    // in hand, since a switch of mode puts it out of sight while the drag or
+    // the selection goes on, and a placement assist ends a selection while its
+    // piece stays up until the next click.
     bool floatingUp_ = false;
     Move lastMove_;
     std::vector<Move> done_;    // oldest first

@@ -19,10 +19,10 @@ public:
     // drawn again at another size. A finished board shows the whole picture.
     virtual void BoardChanged() = 0;
     // The pieces in these cells moved (or were put back), in this order.
-    virtual void CellsChanged(const std::vector<Integer>& cells) = 0;
+    virtual void CellsChanged(const std::vector<int>& cells) = 0;
     // The floating piece is laid over `cell`, showing `piece`. When `lifted`,
     // the piece was picked up from the cell, which shows empty until the drop.
-    virtual void FloatingPieceShown(Integer piece, Integer cell, bool lifted) = 0;
+    virtual void FloatingPieceShown(int piece, int cell, bool lifted) = 0;
     virtual void FloatingPieceHidden() = 0;
     // The progress line, the question bar or the window's colour changed, or
     // what can be taken back or redone (every change to the history comes with

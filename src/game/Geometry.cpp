@@ -21,11 +21,10 @@ Long PartLength(int count, double length) { return RoundLong(length / count); }
 }  // namespace
 
 Rect GridRect(int position, int piecesPerSide, double width, double height) {
-    const int sos = piecesPerSide;
-    const int column = (position - 1) % sos;
-    const auto row = static_cast<int>(std::floor(static_cast<double>(position - 1) / sos));
-    return Rect{PartStart(column, sos, width), PartStart(row, sos, height), PartLength(sos, width),
-                PartLength(sos, height)};
+    const int column = (position - 1) % piecesPerSide;
+    const auto row = static_cast<int>(std::floor(static_cast<double>(position - 1) / piecesPerSide));
+    return Rect{PartStart(column, piecesPerSide, width), PartStart(row, piecesPerSide, height), PartLength(piecesPerSide, width),
+                PartLength(piecesPerSide, height)};
 }
 
 GridRects::GridRects(int piecesPerSide, double width, double height)
@@ -49,13 +48,12 @@ Rect Inset(const Rect& r, Long inset) {
 }
 
 int CellAt(double x, double y, int piecesPerSide, double boardWidth, double boardHeight) {
-    const int sos = piecesPerSide;
     // Clamped while still a double, so a point thrown far off the board
     // cannot overflow the conversion.
-    const double last = sos - 1;
-    const double column = std::clamp(std::floor(x / (boardWidth / sos)), 0.0, last);
-    const double row = std::clamp(std::floor(y / (boardHeight / sos)), 0.0, last);
-    return static_cast<int>(column) + sos * static_cast<int>(row) + 1;
+    const double last = piecesPerSide - 1;
+    const double column = std::clamp(std::floor(x / (boardWidth / piecesPerSide)), 0.0, last);
+    const double row = std::clamp(std::floor(y / (boardHeight / piecesPerSide)), 0.0, last);
+    return static_cast<int>(column) + piecesPerSide * static_cast<int>(row) + 1;
 }
 
 bool OnBoard(double x, double y, double boardWidth, double boardHeight) {

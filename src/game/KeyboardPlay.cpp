@@ -1,12 +1,10 @@
 #include "game/KeyboardPlay.h"
 
-#include "game/Controls.h"
-
 namespace game {
 
-AnswerResult PressKey(Game& game, int key, int keys, bool repeated) {
+AnswerResult PressKey(Game& game, Key key, Modifiers modifiers, bool repeated) {
     const KeyCommand command =
-        ActionForKey(key, keys, !game.IsFinished(), game.AskedQuestion() != Question::None);
+        ActionForKey(key, modifiers, !game.IsFinished(), game.AskedQuestion() != Question::None);
     if (repeated && !RepeatsWhenHeld(command.action)) return AnswerResult::Nothing;
     switch (command.action) {
         case KeyAction::Nothing: return AnswerResult::Nothing;
@@ -22,7 +20,7 @@ AnswerResult PressKey(Game& game, int key, int keys, bool repeated) {
         game.ShowCursor();
         return AnswerResult::Nothing;
     }
-    const Integer cell = game.CursorCell();
+    const int cell = game.CursorCell();
     switch (command.action) {
         case KeyAction::MoveCursor: game.MoveCursor(command.dx, command.dy); break;
         case KeyAction::RowStart: game.CursorToRowStart(); break;

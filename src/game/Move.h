@@ -9,8 +9,8 @@ namespace game {
 // Two cells whose pieces change places: the piece from `from` is put down in
 // `to`, and the one that lay there goes back to `from`.
 struct Exchange {
-    Integer from = 0;
-    Integer to = 0;
+    int from = 0;
+    int to = 0;
     bool operator==(const Exchange&) const = default;
 };
 
@@ -29,8 +29,8 @@ struct Move {
         return true;
     }
     // The cells the move changed, in the order their pieces were put down.
-    std::vector<Integer> Cells() const {
-        std::vector<Integer> cells;
+    std::vector<int> Cells() const {
+        std::vector<int> cells;
         for (const Exchange& e : exchanges) {
             cells.push_back(e.to);
             cells.push_back(e.from);

@@ -4,15 +4,18 @@
 
 namespace game {
 
-// The number types the game counts in. The saved-game file holds 16-bit
-// numbers, and the window's arithmetic is done in single precision, so the
-// same types are used here to give the same roundings everywhere.
-using Integer = std::int16_t;  // cells, pieces, counts, pieces per side
-using Long = std::int32_t;     // rectangle coordinates in twips
-using Single = float;          // window lengths in twips, the scale
+// The game counts cells, pieces and moves in plain ints. Three places keep the
+// number types the original arithmetic needs, so that every rounding comes out
+// the same, and convert at their edges:
+// - the saved-game file holds 16-bit numbers (Integer);
+// - the board's geometry works out rectangles in 32-bit twips (Long);
+// - the window's layout works in single precision (Single).
+using Integer = std::int16_t;
+using Long = std::int32_t;
+using Single = float;
 
 // Pieces per side the game offers.
-inline constexpr Integer FewestPiecesPerSide = 2;
-inline constexpr Integer MostPiecesPerSide = 12;
+inline constexpr int FewestPiecesPerSide = 2;
+inline constexpr int MostPiecesPerSide = 12;
 
 }  // namespace game

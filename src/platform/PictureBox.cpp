@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Keyboard.h"
-#include "platform/Mouse.h"
 #include "platform/PictureCanvas.h"
 #include "platform/Twips.h"
 
@@ -18,6 +16,11 @@ namespace {
 
 int ToPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
+// A widget position in twips from the inner corner, inside the border.
+QPointF InnerTwips(const QPointF& widgetPixels) {
+    return (widgetPixels - QPointF(PictureBox::BorderPixels, PictureBox::BorderPixels)) * TwipsPerPixel;
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent)
@@ -25,9 +28,6 @@ PictureBox::PictureBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetSize(PixelsToTwips(2 * BorderPixels), PixelsToTwips(2 * BorderPixels));
 }
-
-void PictureBox::SetWidth(float twips) { SetSize(twips, height_); }
-void PictureBox::SetHeight(float twips) { SetSize(width_, twips); }
 
 void PictureBox::SetSize(float width, float height) {
     if (width == width_ && height == height_) return;
@@ -43,7 +43,6 @@ float PictureBox::ScaleWidth() const { return std::max(0.0f, width_ - BorderTwip
 float PictureBox::ScaleHeight() const { return std::max(0.0f, height_ - BorderTwips); }
 
 void PictureBox::SetLeft(float twips) { Move(twips, top_); }
-void PictureBox::SetTop(float twips) { Move(left_, twips); }
 
 void PictureBox::Move(float left, float top) {
     left_ = left;
@@ -115,40 +114,36 @@ bool PictureBox::ComesFromFinger(const QMouseEvent* e) const {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
-    const QPointF at = InnerTwips(e->position(), BorderPixels);
+    const QPointF at = InnerTwips(e->position());
     if (ComesFromFinger(e)) {
         emit FingerDown(float(at.x()), float(at.y()));
         return;
     }
-    emit MouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), float(at.x()), float(at.y()));
+    emit MouseDown(e->button(), e->modifiers(), float(at.x()), float(at.y()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
-    const QPointF at = InnerTwips(e->position(), BorderPixels);
+    const QPointF at = InnerTwips(e->position());
     if (ComesFromFinger(e)) {
         emit FingerMove(float(at.x()), float(at.y()));
         return;
     }
-    emit MouseMove(ButtonsCode(e->buttons()), ShiftCode(e->modifiers()), float(at.x()),
-                   float(at.y()));
+    emit MouseMove(e->buttons(), e->modifiers(), float(at.x()), float(at.y()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-    const QPointF at = InnerTwips(e->position(), BorderPixels);
+    const QPointF at = InnerTwips(e->position());
     if (ComesFromFinger(e)) {
         emit FingerUp(float(at.x()), float(at.y()));
         return;
     }
-    emit MouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), float(at.x()), float(at.y()));
+    emit MouseUp(e->button(), e->modifiers(), float(at.x()), float(at.y()));
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* e) {
-    const int code = KeyCode(e->key());
-    if (!code) {
-        e->ignore();
-        return;
-    }
-    emit KeyDown(code, ShiftCode(e->modifiers()), e->isAutoRepeat());
+    // Ignored unless someone takes it (see KeyDown).
+    e->ignore();
+    emit KeyDown(e);
 }
 
 }  // namespace platform

@@ -26,8 +26,6 @@ public:
     // Outer size, border included.
     float Width() const { return width_; }
     float Height() const { return height_; }
-    void SetWidth(float twips);
-    void SetHeight(float twips);
     void SetSize(float width, float height);
     // Inner size: the outer size less the border.
     float ScaleWidth() const;
@@ -36,7 +34,6 @@ public:
     float Left() const { return left_; }
     float Top() const { return top_; }
     void SetLeft(float twips);
-    void SetTop(float twips);
     void Move(float left, float top);
 
     // The box's own visibility setting, whatever its window shows.
@@ -65,14 +62,14 @@ public:
     void SetFingersApart(bool apart) { fingersApart_ = apart; }
 
 signals:
-    // Button: 1 left, 2 right, 4 middle (for a move, the sum of those held).
-    // Shift: 1 Shift, 2 Ctrl, 4 Alt. X, Y: twips from the inner top-left corner.
-    void MouseDown(int button, int shift, float x, float y);
-    void MouseMove(int button, int shift, float x, float y);
-    void MouseUp(int button, int shift, float x, float y);
-    // A key pressed while the box has the keyboard: its code (see Keyboard.h),
-    // Shift as for the mouse, and whether it repeats a key held down.
-    void KeyDown(int keyCode, int shift, bool repeated);
+    // A press, move or release of the mouse at X, Y: twips from the inner
+    // top-left corner. A move comes with the buttons held.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, float x, float y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
+    // A key pressed while the box has the keyboard; whoever does not want it
+    // ignores the event, and it goes on to the window.
+    void KeyDown(QKeyEvent* event);
     // A finger came down, moved or lifted (with SetFingersApart), at X, Y as
     // for the mouse.
     void FingerDown(float x, float y);

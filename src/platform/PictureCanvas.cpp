@@ -1,11 +1,9 @@
 #include "platform/PictureCanvas.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "platform/ScaledPictures.h"
 #include "platform/Twips.h"
@@ -105,37 +103,15 @@ PictureCanvas::PictureCanvas(QPainter& painter, const QRect& inner, const QRegio
     painter_.setWorldTransform(
         QTransform(1 / ratio_, 0, 0, 1 / ratio_, offsetX / ratio_, offsetY / ratio_));
     origin_ = QPointF(inner.left() * ratio_ - offsetX, inner.top() * ratio_ - offsetY);
-    inner_ = Snap(QRectF(origin_, QSizeF(inner.size()) * ratio_));
-    base_ = QPoint(static_cast<int>(std::round(device.dx())), static_cast<int>(std::round(device.dy())));
-
-    QPaintEngine* engine = painter_.paintEngine();
-    QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
-    auto* image = target && target->devType() == QInternal::Image ? static_cast<QImage*>(target) : nullptr;
-    const bool plain = image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
-                                 image->format() == QImage::Format_ARGB32_Premultiplied);
-    if (plain && device.type() <= QTransform::TxScale && !painter_.hasClipping() && painter_.opacity() >= 1.0 &&
-        painter_.compositionMode() == QPainter::CompositionMode_SourceOver) {
-        // The painter has detached the image when it began, so these are the
-        // very pixels it paints.
-        pixels_ = const_cast<uchar*>(image->constBits());
-        stride_ = image->bytesPerLine();
-        // The region the window system asked for, in the image's pixels.
-        QRegion allowed = engine->systemClip();
-        allowed = allowed.isEmpty() ? QRegion(image->rect()) : allowed.intersected(image->rect());
-        for (const QRect& r : allowed.translated(-base_)) {
-            const QRect part = r.intersected(inner_);
-            if (!part.isEmpty()) exposed_.push_back(part);
-        }
-    } else {
-        // Each exposed rectangle takes every device pixel it touches: more than
-        // the window system may paint is harmless, less would leave pixels
-        // unpainted.
-        for (const QRect& r : exposed) {
-            const QRectF d(r.left() * ratio_ - offsetX, r.top() * ratio_ - offsetY, r.width() * ratio_,
-                           r.height() * ratio_);
-            const QRect part = d.toAlignedRect().intersected(inner_);
-            if (!part.isEmpty()) exposed_.push_back(part);
-        }
+    inner_ = SnapToPixels(QRectF(origin_, QSizeF(inner.size()) * ratio_));
+    // Each exposed rectangle takes every device pixel it touches: more than
+    // the window system may paint is harmless, less would leave pixels
+    // unpainted.
+    for (const QRect& r : exposed) {
+        const QRectF d(r.left() * ratio_ - offsetX, r.top() * ratio_ - offsetY, r.width() * ratio_,
+                       r.height() * ratio_);
+        const QRect part = d.toAlignedRect().intersected(inner_);
+        if (!part.isEmpty()) exposed_.push_back(part);
     }
     drawable_ = exposed_;
 }
@@ -150,7 +126,7 @@ QRectF PictureCanvas::ToDevice(const QRectF& twips) const {
 
 // The whole pixels whose centres lie inside the rectangle: each edge goes to
 // its nearest pixel boundary.
-QRect PictureCanvas::Snap(const QRectF& r) {
+QRect SnapToPixels(const QRectF& r) {
     const auto edge = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
     const int left = edge(r.left()), top = edge(r.top());
     return {left, top, edge(r.right()) - left, edge(r.bottom()) - top};
@@ -162,7 +138,7 @@ bool PictureCanvas::Touches(const QRect& device) const {
 }
 
 void PictureCanvas::Limit(double x, double y, double w, double h) {
-    const QRect limit = Snap(ToDevice(QRectF(x, y, w, h)));
+    const QRect limit = SnapToPixels(ToDevice(QRectF(x, y, w, h)));
     drawable_.clear();
     for (const QRect& e : exposed_) {
         const QRect part = e.intersected(limit);
@@ -215,7 +191,7 @@ void PictureCanvas::Draw(const QImage& picture, const QRectF& target, const QRec
                                         target.y() + (covered.y() - source.y()) / ky, covered.width() / kx,
                                         covered.height() / ky);
     const QRectF exact = ToDevice(landing);
-    const QRect dest = Snap(exact);
+    const QRect dest = SnapToPixels(exact);
     if (dest.isEmpty() || !Touches(dest)) return;
     // The part of the picture that lands on the snapped pixels.
     const double px = covered.width() / exact.width();  // picture pixels per device pixel
@@ -289,43 +265,15 @@ void PictureCanvas::AddCovered(const QRect& r) {
     tallestCovered_ = std::max(tallestCovered_, r.height());
 }
 
-QRgb* PictureCanvas::Row(int y) const {
-    return reinterpret_cast<QRgb*>(pixels_ + (base_.y() + y) * stride_) + base_.x();
-}
-
 void PictureCanvas::Copy(const QRect& dest, const QImage& source, QPoint from) {
     if (source.isNull()) return;
-    const bool direct = pixels_ && source.format() == QImage::Format_RGB32;
-    const int sourceWidth = source.width(), sourceHeight = source.height();
     Cover(dest, [&](const QRect& part) {
         const QPoint at = from + (part.topLeft() - dest.topLeft());
-        if (direct && at.x() >= 0 && at.y() >= 0 && at.x() + part.width() <= sourceWidth &&
-            at.y() + part.height() <= sourceHeight) {
-            // Inside the source, as nearly always: one copy a row.
-            const qsizetype in = source.bytesPerLine(), out = stride_;
-            const uchar* first = source.constBits() + at.y() * in + at.x() * qsizetype(sizeof(QRgb));
-            auto* to = reinterpret_cast<uchar*>(Row(part.top()) + part.x());
-            const auto bytes = static_cast<std::size_t>(part.width()) * sizeof(QRgb);
-            for (int j = part.height(); j > 0; --j, first += in, to += out) std::memcpy(to, first, bytes);
-            return;
-        }
         const auto columns = Runs(part.x(), part.width(), at.x(), source.width());
         for (const Run& row : Runs(part.y(), part.height(), at.y(), source.height())) {
             if (row.length <= 0) continue;
             for (const Run& column : columns) {
                 if (column.length <= 0) continue;
-                if (direct) {
-                    for (int j = 0; j < row.length; ++j) {
-                        const auto* in = reinterpret_cast<const QRgb*>(
-                            source.constScanLine(row.from + (row.sourceLength > 1 ? j : 0)));
-                        QRgb* out = Row(row.at + j) + column.at;
-                        if (column.sourceLength > 1)
-                            std::memcpy(out, in + column.from, static_cast<std::size_t>(column.length) * sizeof(QRgb));
-                        else
-                            std::fill_n(out, column.length, in[column.from]);
-                    }
-                    continue;
-                }
                 // Inside the source a plain copy; an edge pixel is stretched
                 // (without smoothing, that repeats it).
                 painter_.drawImage(QRect(column.at, row.at, column.length, row.length), source,
@@ -335,35 +283,7 @@ void PictureCanvas::Copy(const QRect& dest, const QImage& source, QPoint from) {
     });
 }
 
-void PictureCanvas::Fill(const QRect& part, const QColor& color) {
-    // A see-through colour is blended, which only the painter does.
-    if (!pixels_ || color.alpha() != 255) {
-        painter_.fillRect(part, color);
-        return;
-    }
-    const QRgb value = color.rgba();
-    auto* corner = reinterpret_cast<uchar*>(Row(part.top()) + part.x());
-    if (part.width() <= 4) {
-        // A frame between two pieces, a pixel or a few wide: row by row, each
-        // row's few pixels at once.
-        const int width = part.width();
-        for (int j = 0; j < part.height(); ++j, corner += stride_)
-            std::fill_n(reinterpret_cast<QRgb*>(corner), width, value);
-        return;
-    }
-    // A wide one: its first row filled by copies of what is filled already, each
-    // twice as long as the last (a copy moves many pixels at a time, a plain
-    // loop of stores one), the other rows copied from it.
-    const int width = part.width();
-    auto* first = reinterpret_cast<QRgb*>(corner);
-    const int start = std::min(width, 8);
-    std::fill_n(first, start, value);
-    for (int done = start; done < width; done *= 2)
-        std::memcpy(first + done, first, static_cast<std::size_t>(std::min(done, width - done)) * sizeof(QRgb));
-    const auto bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    for (uchar* line = corner + stride_; line < corner + part.height() * stride_; line += stride_)
-        std::memcpy(line, corner, bytes);
-}
+void PictureCanvas::Fill(const QRect& part, const QColor& color) { painter_.fillRect(part, color); }
 
 void PictureCanvas::Resample(const QRect& dest, const QImage& picture, const QRectF& from) {
     // Snapping may reach a fraction of a pixel past the picture's edge; the edge
@@ -380,7 +300,7 @@ void PictureCanvas::Resample(const QRect& dest, const QImage& picture, const QRe
 }
 
 void PictureCanvas::FillBox(double x1, double y1, double x2, double y2, const QColor& color) {
-    const QRect dest = Snap(ToDevice(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized()));
+    const QRect dest = SnapToPixels(ToDevice(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized()));
     if (dest.isEmpty()) return;
     Cover(dest, [&](const QRect& part) { Fill(part, color); });
 }

@@ -12,6 +12,11 @@ class QPainter;
 
 namespace platform {
 
+// The whole pixels a rectangle covers when each of its edges goes to its
+// nearest pixel boundary (a half goes down and right): how every edge of the
+// board, its cells and its pieces lands on the screen's pixels.
+QRect SnapToPixels(const QRectF& pixels);
+
 // What the owner of a picture box paints the box's inner area with, during one
 // paint of the box (see PictureBox::SetPainter).
 //
@@ -27,12 +32,9 @@ namespace platform {
 // what an earlier one of the same paint covered, so the topmost is drawn
 // first; whatever no drawing covers is left to FillRest.
 //
-// Where the box is painted into a plain image of 32-bit pixels (the window's
-// backing store on the common platforms), the canvas writes those pixels
-// itself, inside the region the window system asked to be painted: a row of a
-// piece is one copy, and the frames between pieces cost their own pixels
-// rather than a call of the painter for every row of every frame. Elsewhere
-// (a pixmap, a printer, another format) the painter does the same work.
+// Everything is drawn with the painter: a piece is one copy of pixels from the
+// picture resized once to the board's scale (see ScaledPictures), each frame
+// between pieces one fill.
 class PictureCanvas {
 public:
     // Paints with `painter` (on the box, in its logical pixels, at whatever
@@ -67,15 +69,12 @@ private:
     // A rectangle of twips in device pixels: exact, and with each edge moved to
     // its nearest pixel boundary.
     QRectF ToDevice(const QRectF& twips) const;
-    static QRect Snap(const QRectF& device);
     bool Touches(const QRect& device) const;
     void Draw(const QImage& picture, const QRectF& target, const QRectF& source);
     // Copies pixels of `source` from `from` on into `dest`, repeating the edge
     // pixels where `from` reaches past the source.
     void Copy(const QRect& dest, const QImage& source, QPoint from);
     void Fill(const QRect& part, const QColor& color);
-    // The pixels of a row of the target (direct writing only).
-    QRgb* Row(int y) const;
     // Resamples the `from` part of the picture into `dest` as it is painted.
     void Resample(const QRect& dest, const QImage& picture, const QRectF& from);
     // Paints `dest` within the drawable parts, less what is covered already,
@@ -104,11 +103,6 @@ private:
     } scaledFor_;
     QImage scaled_;
     void AddCovered(const QRect& r);
-    // Direct writing: the target image's pixels and row length, and where the
-    // canvas's device pixel (0, 0) lies in it. No pixels: the painter paints.
-    uchar* pixels_ = nullptr;
-    qsizetype stride_ = 0;
-    QPoint base_;
 };
 
 }  // namespace platform

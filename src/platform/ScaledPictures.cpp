@@ -65,32 +65,4 @@ void Clear() {
 
 }  // namespace ScaledPictures
 
-void CopyPixels(QImage& target, QPoint at, const QImage& source, QRect from) {
-    if (source.isNull() || from.isEmpty()) return;
-    // The part of the target that is painted, and where it starts in `from`.
-    const QRect dest = QRect(at, from.size()).intersected(target.rect());
-    if (dest.isEmpty()) return;
-    const int dx = dest.x() - at.x(), dy = dest.y() - at.y();
-    const int sw = source.width(), sh = source.height();
-    // Columns of the source row that lie inside the source, the rest repeat an edge.
-    const int firstColumn = from.x() + dx;
-    const int lastColumn = firstColumn + dest.width() - 1;
-    const int insideFrom = std::clamp(firstColumn, 0, sw), insideTo = std::clamp(lastColumn + 1, 0, sw);
-    const int before = std::clamp(insideFrom - firstColumn, 0, dest.width());
-    const int inside = std::max(0, insideTo - insideFrom);
-    const int after = dest.width() - before - inside;
-
-    uchar* bits = target.bits();
-    const qsizetype stride = target.bytesPerLine();
-    for (int j = 0; j < dest.height(); ++j) {
-        const int row = std::clamp(from.y() + dy + j, 0, sh - 1);
-        const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        auto* out = reinterpret_cast<QRgb*>(bits + (dest.y() + j) * stride) + dest.x();
-        if (before > 0) std::fill_n(out, before, src[std::clamp(firstColumn, 0, sw - 1)]);
-        if (inside > 0)
-            std::memcpy(out + before, src + insideFrom, static_cast<std::size_t>(inside) * sizeof(QRgb));
-        if (after > 0) std::fill_n(out + before + inside, after, src[std::clamp(lastColumn, 0, sw - 1)]);
-    }
-}
-
 }  // namespace platform

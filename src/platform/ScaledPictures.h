@@ -29,9 +29,4 @@ void Clear();
 
 }  // namespace ScaledPictures
 
-// Copies the rectangle `from` of `source` to `at` in `target`, pixel for pixel;
-// where `from` reaches past the source's edges the edge pixels are repeated.
-// Both images are Format_RGB32 (or ARGB32 in target's stead); target is clipped.
-void CopyPixels(QImage& target, QPoint at, const QImage& source, QRect from);
-
 }  // namespace platform

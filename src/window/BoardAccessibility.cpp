@@ -29,7 +29,7 @@ const BoardView* ViewOf(const QObject* board) {
 }
 
 // The cell whose piece the player holds (lifted or selected), or 0.
-game::Integer HeldCell(const game::Game& g) {
+int HeldCell(const game::Game& g) {
     if (g.Dragging()) return g.LiftedCell();
     if (g.HasSelection()) return g.SelectedCell();
     return 0;
@@ -60,7 +60,7 @@ public:
         if (!isValid() || (t != QAccessible::Name && t != QAccessible::Description)) return {};
         const game::Game& g = View()->Game();
         const int cell = index_ + 1;
-        const bool home = g.Pieces().PieceIn(static_cast<game::Integer>(cell)) == cell;
+        const bool home = g.Pieces().PieceIn(static_cast<int>(cell)) == cell;
         return QCoreApplication::translate(game::TextContext,
                                            home ? game::CellInPlacePattern : game::CellOutOfPlacePattern)
             .arg(rowIndex() + 1)
@@ -155,9 +155,9 @@ public:
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        const int sos = Side();
-        if (row < 0 || column < 0 || row >= sos || column >= sos) return nullptr;
-        return child(row * sos + column);
+        const int perSide = Side();
+        if (row < 0 || column < 0 || row >= perSide || column >= perSide) return nullptr;
+        return child(row * perSide + column);
     }
     int selectedCellCount() const override { return isValid() && HeldCell(View()->Game()) ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override {
@@ -222,9 +222,9 @@ void AnnounceCursor(const BoardView& view) {
     Send(view, QAccessible::Focus, view.Game().CursorCell() - 1);
 }
 
-void AnnounceCells(const BoardView& view, const std::vector<game::Integer>& cells) {
+void AnnounceCells(const BoardView& view, const std::vector<int>& cells) {
     if (!QAccessible::isActive()) return;
-    for (const game::Integer cell : std::set<game::Integer>(cells.begin(), cells.end())) {
+    for (const int cell : std::set<int>(cells.begin(), cells.end())) {
         Send(view, QAccessible::NameChanged, cell - 1);
         Send(view, QAccessible::DescriptionChanged, cell - 1);
     }

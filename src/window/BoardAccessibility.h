@@ -23,7 +23,7 @@ void ForgetAccessible(const BoardView& view);
 // the cursor; moved pieces change their cells' names; a new board is a new
 // table.
 void AnnounceCursor(const BoardView& view);
-void AnnounceCells(const BoardView& view, const std::vector<game::Integer>& cells);
+void AnnounceCells(const BoardView& view, const std::vector<int>& cells);
 void AnnounceBoard(const BoardView& view);
 
 }  // namespace window

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QStyleHints>
 #include <QTapAndHoldGesture>
 
@@ -18,6 +19,7 @@
 #include "window/BoardAccessibility.h"
 #include "window/CursorFrame.h"
 #include "window/HoldSign.h"
+#include "window/QtInput.h"
 #include "window/rules/Layout.h"
 
 namespace window {
@@ -50,17 +52,24 @@ BoardView::BoardView(QWidget* parent, game::Game& game, const files::SourcePictu
     // The board is the one control that takes the keyboard.
     board_->setFocusPolicy(Qt::StrongFocus);
     board_->setFocus();
-    connect(board_, &platform::PictureBox::KeyDown, this, [this](int key, int keys, bool repeated) {
-        answered_(game::PressKey(game_, key, keys, repeated));
+    connect(board_, &platform::PictureBox::KeyDown, this, [this](QKeyEvent* e) {
+        const game::Key key = KeyFromQt(e->key());
+        if (key == game::Key::None) return;  // not the game's: on to the window
+        e->accept();
+        answered_(game::PressKey(game_, key, ModifiersFromQt(e->modifiers()), e->isAutoRepeat()));
     });
     MakeAccessible(*this);
 
     connect(board_, &platform::PictureBox::MouseDown, this,
-            [this](int button, int keys, float x, float y) { PressOnBoard(button, keys, x, y); });
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y) {
+                PressOnBoard(ButtonFromQt(button), ModifiersFromQt(modifiers), x, y);
+            });
     connect(board_, &platform::PictureBox::MouseMove, this,
-            [this](int buttons, int, float x, float y) { MoveOnBoard(buttons, x, y); });
+            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, float x, float y) {
+                MoveOnBoard(ButtonsFromQt(buttons), x, y);
+            });
     connect(board_, &platform::PictureBox::MouseUp, this,
-            [this](int button, int, float, float) { ReleaseOnBoard(button); });
+            [this](Qt::MouseButton button) { ReleaseOnBoard(ButtonFromQt(button)); });
     // The board tells a finger's tap, drag and hold apart; on the floating
     // piece a finger is the left button, as on any other control.
     board_->SetFingersApart(true);
@@ -94,10 +103,9 @@ game::Rect BoardView::PieceRect(int cell) const {
 
 QRect BoardView::CellPixels(int cell) const {
     // Each edge on its nearest pixel boundary, as the pieces are drawn.
-    const auto edge = [](double twips) { return static_cast<int>(std::floor(twips / platform::TwipsPerPixel + 0.5)); };
     const game::Rect r = CellRect(cell);
-    const int left = edge(r.x), top = edge(r.y);
-    return QRect(left, top, edge(r.x + r.w) - left, edge(r.y + r.h) - top)
+    const auto pixels = [](double twips) { return platform::TwipsToPixels(twips); };
+    return platform::SnapToPixels(QRectF(pixels(r.x), pixels(r.y), pixels(r.w), pixels(r.h)))
         .translated(platform::PictureBox::BorderPixels, platform::PictureBox::BorderPixels);
 }
 
@@ -105,8 +113,8 @@ QRect BoardView::CellPixels(int cell) const {
 
 void BoardView::DrawWholeBoard() {
     // The floating piece is one cell of the board.
-    const float sos = game_.PiecesPerSide();
-    floating_->SetSize(board_->ScaleWidth() / sos, board_->ScaleHeight() / sos);
+    const auto perSide = static_cast<float>(game_.PiecesPerSide());
+    floating_->SetSize(board_->ScaleWidth() / perSide, board_->ScaleHeight() / perSide);
     ShowCursor();
     AnnounceBoard(*this);
     // Every cell anew, or the whole picture over the whole board: either way
@@ -115,8 +123,8 @@ void BoardView::DrawWholeBoard() {
     board_->Refresh();
 }
 
-void BoardView::DrawCells(const std::vector<game::Integer>& cells) {
-    for (const game::Integer cell : cells) {
+void BoardView::DrawCells(const std::vector<int>& cells) {
+    for (const int cell : cells) {
         const auto at = static_cast<std::size_t>(cell);
         if (at < marks_.size() && marks_[at] == Mark::OverPiece) marks_[at] = Mark::UnderPiece;
         RefreshCell(cell);
@@ -124,17 +132,17 @@ void BoardView::DrawCells(const std::vector<game::Integer>& cells) {
     AnnounceCells(*this, cells);
 }
 
-void BoardView::RefreshCell(game::Integer cell) {
+void BoardView::RefreshCell(int cell) {
     const game::Rect r = CellRect(cell);
     board_->Refresh(static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
                     static_cast<float>(r.h));
 }
 
-void BoardView::ShowFloatingPiece(game::Integer piece, game::Integer cell, bool lifted) {
-    const int sos = game_.PiecesPerSide();
+void BoardView::ShowFloatingPiece(int piece, int cell, bool lifted) {
+    const int perSide = game_.PiecesPerSide();
     // The copy starts at the corner of the piece's part of the picture and
     // spans a piece's drawn size.
-    const game::Rect part = game::PiecePart(piece, sos, picture_.Width(), picture_.Height());
+    const game::Rect part = game::PiecePart(piece, perSide, picture_.Width(), picture_.Height());
     const game::Rect src = game::Inset(part, game::PieceInset);
     const int border = 2 * platform::PictureBox::BorderPixels;
     floatingCopy_ = {picture_.Image(), game::Rect{part.x, part.y, src.w, src.h}, PieceRect(cell),
@@ -201,7 +209,7 @@ QRect BoardView::FrameRect() const {
     return frame_->geometry();
 }
 
-void BoardView::LayFloatingPieceOver(game::Integer cell) {
+void BoardView::LayFloatingPieceOver(int cell) {
     const game::Rect at = CellRect(cell);
     floating_->Move(board_->Left() + static_cast<float>(at.x), board_->Top() + static_cast<float>(at.y));
 }
@@ -230,10 +238,10 @@ void BoardView::PaintBoard(platform::PictureCanvas& canvas) const {
     // Each cell's drawing lies inside the cell, so a cell the exposed part does
     // not reach is skipped whole.
     const game::Board& pieces = game_.Pieces();
-    const int sos = game_.PiecesPerSide();
-    const game::GridRects cells(sos, board_->ScaleWidth(), board_->ScaleHeight());
-    const game::GridRects parts(sos, picture_.Width(), picture_.Height());
-    for (game::Integer cell = 1; cell <= pieces.CellCount(); ++cell) {
+    const int perSide = game_.PiecesPerSide();
+    const game::GridRects cells(perSide, board_->ScaleWidth(), board_->ScaleHeight());
+    const game::GridRects parts(perSide, picture_.Width(), picture_.Height());
+    for (int cell = 1; cell <= pieces.CellCount(); ++cell) {
         const game::Rect at = cells.At(cell);
         if (!canvas.Exposes(at.x, at.y, at.w, at.h)) continue;
         const auto index = static_cast<std::size_t>(cell);
@@ -276,19 +284,19 @@ void BoardView::PaintFloatingPiece(platform::PictureCanvas& canvas) const {
 
 Point BoardView::BoardCorner() const { return {board_->Left(), board_->Top()}; }
 
-void BoardView::PressOnBoard(int button, int keys, float x, float y) {
+void BoardView::PressOnBoard(game::MouseButton button, game::Modifiers modifiers, float x, float y) {
     // The border around the board is not a cell of it.
     if (!game::OnBoard(x, y, board_->ScaleWidth(), board_->ScaleHeight())) {
         game_.MouseTookOver(0);
         return;
     }
-    const auto cell = static_cast<game::Integer>(
+    const auto cell = static_cast<int>(
         game::CellAt(x, y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight()));
     game_.MouseTookOver(cell);
-    ActOn(game::ActionForPress(button, keys), cell, x, y);
+    ActOn(game::ActionForPress(button, modifiers), cell, x, y);
 }
 
-void BoardView::ActOn(game::BoardAction action, game::Integer cell, float x, float y) {
+void BoardView::ActOn(game::BoardAction action, int cell, float x, float y) {
     switch (action) {
         case game::BoardAction::Nothing: break;
         case game::BoardAction::Take:
@@ -300,7 +308,7 @@ void BoardView::ActOn(game::BoardAction action, game::Integer cell, float x, flo
     }
 }
 
-void BoardView::MoveOnBoard(int buttons, float x, float y) {
+void BoardView::MoveOnBoard(game::MouseButtons buttons, float x, float y) {
     if (keysCarry_ || !game_.CarryingPiece() || !game::CarriesDrag(buttons)) return;
     // The floating piece follows even while it is out of sight (after a switch
     // to Swap Mode), so that a later drop lands where the pointer is.
@@ -308,12 +316,12 @@ void BoardView::MoveOnBoard(int buttons, float x, float y) {
         floating_->Move(to->x, to->y);
 }
 
-void BoardView::ReleaseOnBoard(int button) {
+void BoardView::ReleaseOnBoard(game::MouseButtons button) {
     if (keysCarry_ || !game_.CarryingPiece() || !game::CarriesDrag(button)) return;
     // The piece lands in the cell under its middle, or the nearest one.
     const game::Rect size = PieceRect(game_.LiftedCell());
     const Point centre = FloatingCentre({floating_->Left(), floating_->Top()}, BoardCorner(), size.w, size.h);
-    game_.Drop(static_cast<game::Integer>(game::CellAt(
+    game_.Drop(static_cast<int>(game::CellAt(
         centre.x, centre.y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight())));
 }
 
@@ -339,9 +347,9 @@ void BoardView::FingerMoveOnBoard(float x, float y) {
     if (finger_.Moved({x, y})) {
         // A drag: from where the finger came down, as the left button's.
         StopHold();
-        PressOnBoard(game::LeftButton, 0, finger_.Start().x, finger_.Start().y);
+        PressOnBoard(game::MouseButton::Left, {}, finger_.Start().x, finger_.Start().y);
     }
-    if (finger_.Gesture() == FingerGesture::Drag) MoveOnBoard(game::LeftButton, x, y);
+    if (finger_.Gesture() == FingerGesture::Drag) MoveOnBoard(game::MouseButton::Left, x, y);
 }
 
 void BoardView::FingerUpOnBoard() {
@@ -350,10 +358,10 @@ void BoardView::FingerUpOnBoard() {
         case FingerGesture::Tap:
             // A left click where the finger came down, however it wobbled.
             StopHold();
-            PressOnBoard(game::LeftButton, 0, start.x, start.y);
-            ReleaseOnBoard(game::LeftButton);
+            PressOnBoard(game::MouseButton::Left, {}, start.x, start.y);
+            ReleaseOnBoard(game::MouseButton::Left);
             break;
-        case FingerGesture::Drag: ReleaseOnBoard(game::LeftButton); break;
+        case FingerGesture::Drag: ReleaseOnBoard(game::MouseButton::Left); break;
         default: break;  // a hold: its menu does the rest
     }
 }
@@ -364,7 +372,7 @@ void BoardView::FingerHeld() {
         return;
     }
     const Point at = finger_.Start();
-    const auto cell = static_cast<game::Integer>(
+    const auto cell = static_cast<int>(
         game::CellAt(at.x, at.y, game_.PiecesPerSide(), board_->ScaleWidth(), board_->ScaleHeight()));
     game_.MouseTookOver(cell);
     holdSign_->Complete();

@@ -75,10 +75,10 @@ public:
     // ---- Showing the game
     // Every cell from the game, or the whole picture once the game is finished.
     void DrawWholeBoard();
-    void DrawCells(const std::vector<game::Integer>& cells);
+    void DrawCells(const std::vector<int>& cells);
     // The floating piece over `cell`, showing `piece`; a lifted piece leaves
     // its cell marked empty.
-    void ShowFloatingPiece(game::Integer piece, game::Integer cell, bool lifted);
+    void ShowFloatingPiece(int piece, int cell, bool lifted);
     void HideFloatingPiece();
     // The cursor's frame as the game stands; a piece carried from the
     // keyboard is laid over the cursor's cell.
@@ -101,19 +101,20 @@ private:
     void RingFloatingPiece();
     // The floating piece's inner size, in pixels.
     QSize FloatingInner() const;
-    void RefreshCell(game::Integer cell);
-    void PressOnBoard(int button, int keys, float x, float y);
-    void MoveOnBoard(int buttons, float x, float y);
-    void ReleaseOnBoard(int button);
+    void RefreshCell(int cell);
+    void PressOnBoard(game::MouseButton button, game::Modifiers modifiers, float x, float y);
+    void MoveOnBoard(game::MouseButtons buttons, float x, float y);
+    // The release of `button`, which carries a drag unless it is the right one.
+    void ReleaseOnBoard(game::MouseButtons button);
     // What the player asked of `cell`, with the mouse or the assists' menu.
-    void ActOn(game::BoardAction action, game::Integer cell, float x, float y);
+    void ActOn(game::BoardAction action, int cell, float x, float y);
     void FingerDownOnBoard(float x, float y);
     void FingerMoveOnBoard(float x, float y);
     void FingerUpOnBoard();
     void FingerHeld();
     void StopHold();
     Point BoardCorner() const;
-    void LayFloatingPieceOver(game::Integer cell);
+    void LayFloatingPieceOver(int cell);
     // The frame on a piece the keys carry, rather than on its own.
     bool FrameOnPiece() const;
     void PlaceFrame();

@@ -83,7 +83,7 @@ void JigsawWindow::ConnectMenus() {
     connect(m.unscrambled, &MenuItem::Click, this, [this] { game_.ShowFinishedPicture(); });
     for (int n = game::FewestPiecesPerSide; n <= game::MostPiecesPerSide; ++n)
         connect(m.piecesPerSide[static_cast<std::size_t>(n)], &MenuItem::Click, this,
-                [this](int count) { game_.ChoosePiecesPerSide(static_cast<game::Integer>(count)); });
+                [this](int count) { game_.ChoosePiecesPerSide(static_cast<int>(count)); });
 
     for (MenuItem* item : {m.dragMode, m.swapMode})
         connect(item, &MenuItem::Click, this, [this] { game_.SwitchMode(); });
@@ -134,9 +134,9 @@ void JigsawWindow::BoardChanged() {
     ShowCaptionAndMarks();
 }
 
-void JigsawWindow::CellsChanged(const std::vector<game::Integer>& cells) { board_->DrawCells(cells); }
+void JigsawWindow::CellsChanged(const std::vector<int>& cells) { board_->DrawCells(cells); }
 
-void JigsawWindow::FloatingPieceShown(game::Integer piece, game::Integer cell, bool lifted) {
+void JigsawWindow::FloatingPieceShown(int piece, int cell, bool lifted) {
     board_->ShowFloatingPiece(piece, cell, lifted);
 }
 

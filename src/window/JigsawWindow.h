@@ -74,8 +74,8 @@ private:
     // What the game asks to show.
     void PictureChanged() override;
     void BoardChanged() override;
-    void CellsChanged(const std::vector<game::Integer>& cells) override;
-    void FloatingPieceShown(game::Integer piece, game::Integer cell, bool lifted) override;
+    void CellsChanged(const std::vector<int>& cells) override;
+    void FloatingPieceShown(int piece, int cell, bool lifted) override;
     void FloatingPieceHidden() override;
     void StatusChanged() override;
     void SettingsChanged() override;

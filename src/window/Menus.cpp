@@ -5,7 +5,7 @@
 
 #include "game/Controls.h"
 #include "game/Game.h"
-#include "platform/Keyboard.h"
+#include "window/QtInput.h"
 
 namespace window {
 namespace {
@@ -28,7 +28,7 @@ platform::MenuItem* Command(QMenu* menu, const char* caption) {
 // The keys the game's table gives the action, the first shown in the menu.
 void GiveShortcuts(platform::MenuItem* item, game::KeyAction action) {
     QList<QKeySequence> keys;
-    for (const auto& [key, shift] : game::KeysFor(action)) keys << platform::KeySequence(key, shift);
+    for (const game::KeyChord& chord : game::KeysFor(action)) keys << KeySequenceOf(chord);
     item->Action()->setShortcuts(keys);
 }
 

@@ -11,7 +11,6 @@
 // popup window with its grab.
 namespace {
 
-using game::Integer;
 
 QMenu* WaitForPopup() {
     for (int i = 0; i < 1000; ++i) {
@@ -31,7 +30,7 @@ TEST(Touch, DragAndHoldByFingerOnTheXServer) {
     finger.Down(0, w->Board(), CellCentre(*w, 1));
     finger.Move(0, w->Board(), CellCentre(*w, 2));
     finger.Up(0, w->Board(), CellCentre(*w, 2));
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
 
     // Held on cell 3, which fetches its own piece from cell 4.
     finger.Down(0, w->Board(), CellCentre(*w, 3));
@@ -43,5 +42,5 @@ TEST(Touch, DragAndHoldByFingerOnTheXServer) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     Fingers(menu->windowHandle()).Tap(menu->actionGeometry(menu->actions().at(1)).center());
     QApplication::processEvents();
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 3, 4, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 7, 9}));
 }

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const game::Board& board = game->Pieces;
     const int sos = board.PiecesPerSide();
     if (sos < 2 || sos > 12) std::abort();
-    const std::vector<game::Integer>& inCells = board.PieceInCell();
+    const std::vector<int>& inCells = board.PieceInCell();
     if (inCells.size() != static_cast<std::size_t>(sos * sos) + 1) std::abort();
     std::vector<bool> seen(inCells.size(), false);
     int outOfPlace = 0;

@@ -118,15 +118,15 @@ TEST_F(Language, MenusAreInTheLanguageWithDistinctAccessKeys) {
 
 TEST_F(Language, TheProgressLineCountsInTheLanguage) {
     driver::Choose(w->Menu().showCount);
-    const std::vector<game::Integer> solved = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+    const std::vector<int> solved = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                                21, 22, 23, 24, 25};
     for (const int out : {1, 2, 5, 22}) {
         // `out` pieces out of place: a cycle through the first `out` cells (one
         // piece out of place is not possible on a board; 1 is shown by a
         // greeting check below).
         if (out == 1) continue;
-        std::vector<game::Integer> pieces = solved;
-        for (int i = 0; i < out; ++i) pieces[static_cast<std::size_t>(i)] = static_cast<game::Integer>((i + 1) % out + 1);
+        std::vector<int> pieces = solved;
+        for (int i = 0; i < out; ++i) pieces[static_cast<std::size_t>(i)] = static_cast<int>((i + 1) % out + 1);
         driver::SetBoard(*w, pieces);
         const QString text = w->ProgressLine()->Panels(1).Text;
         EXPECT_EQ(text, QCoreApplication::translate(game::TextContext, game::OutOfPlacePattern, nullptr, out));

@@ -172,7 +172,7 @@ void ExpectPlaced(const QImage& page, const QRectF& expected) {
 
 // What the game shows, to see that printing changes none of it.
 struct GameView {
-    std::vector<game::Integer> board;
+    std::vector<int> board;
     QString caption;
     QImage boardImage;
     bool operator==(const GameView&) const = default;
@@ -265,7 +265,7 @@ TEST(ThroughPrintServer, PastedPictureIsSavedRestoredAndPrinted) {
     const std::string pasted = w->Game().PicturePath(), name = w->Game().PictureName();
     ASSERT_EQ(QFileInfo(QString::fromStdString(pasted)).absolutePath(), data.filePath(QStringLiteral("Jigsaw")));
     driver::SetBoard(*w, {3, 1, 2, 4, 6, 5, 7, 9, 8});
-    const std::vector<game::Integer> board = w->Game().Pieces().PieceInCell();
+    const std::vector<int> board = w->Game().Pieces().PieceInCell();
     NoMessageExpected();
     driver::Choose(w->Menu().save);
     driver::EmptyClipboard();
@@ -361,7 +361,7 @@ TEST(SilentPrintServer, ThePlayerPlaysOnAndIsToldThePrinterIsNotAnswering) {
     driver::Press(*w, w->Board(), driver::CellCentre(*w, 1));
     driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 2));
     driver::Release(*w, w->Board(), driver::CellCentre(*w, 2));
-    EXPECT_EQ(driver::Pieces(*w), (std::vector<game::Integer>{1, 2, 3, 4, 5, 6, 7, 9, 8}));
+    EXPECT_EQ(driver::Pieces(*w), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 8}));
     EXPECT_TRUE(w->Printing().Waiting());
 
     // After the printer's patience, the player is told and may print again.

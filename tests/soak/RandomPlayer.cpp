@@ -495,7 +495,7 @@ Event RandomPlayer::RestoreSolvedGame() {
                                   Identity(sos * sos)));
     saved_ = true;
     savedGame_ = {picture.toStdString(), "Solved", sos, {0}};
-    for (long long p : Identity(sos * sos)) savedGame_.board.push_back(static_cast<game::Integer>(p));
+    for (long long p : Identity(sos * sos)) savedGame_.board.push_back(static_cast<int>(p));
     driver::Choose(w_.Menu().restore);
     if (Now() != savedGame_) problems_.push_back("Restore did not bring back the solved game");
     if (!w_.QuestionBar()->Visible()) problems_.push_back("a restored solved game asks no question");
@@ -792,7 +792,7 @@ Event RandomPlayer::PressKey() {
     const bool redo = (stroke.key == Qt::Key_Z && stroke.keys == (ctrl | shift)) || (stroke.key == Qt::Key_Y && stroke.keys == ctrl);
     const bool could = undo ? g.CanUndo() : redo ? g.CanRedo() : false;
     const bool putBack = stroke.key == Qt::Key_Escape && g.CarryingPiece();
-    const std::vector<game::Integer> before = g.Pieces().PieceInCell();
+    const std::vector<int> before = g.Pieces().PieceInCell();
     const std::string heldNote = held_.empty() ? "" : " (a button held)";
 
     if (answers && !firstQuestion && stroke.key == Qt::Key_N) {
@@ -823,11 +823,11 @@ Event RandomPlayer::PressKey() {
 Event RandomPlayer::UndoThenRedo() {
     const game::Game& g = w_.Game();
     if (!g.CanUndo()) return PressKey();
-    const std::vector<game::Integer> before = g.Pieces().PieceInCell();
+    const std::vector<int> before = g.Pieces().PieceInCell();
     const bool byMenu = Chance(0.3);
     if (byMenu) driver::Choose(w_.Menu().undo);
     else driver::Key(w_, Qt::Key_Z, Qt::ControlModifier);
-    const std::vector<game::Integer> undone = g.Pieces().PieceInCell();
+    const std::vector<int> undone = g.Pieces().PieceInCell();
     if (undone == before) problems_.push_back("an undo changed nothing");
     if (!g.CanRedo()) problems_.push_back("after an undo there is nothing to redo");
     if (byMenu) driver::Choose(w_.Menu().redo);

@@ -118,7 +118,7 @@ private:
     struct Game {
         std::string path, name;
         int sos = 0;
-        std::vector<game::Integer> board;
+        std::vector<int> board;
         bool operator==(const Game&) const = default;
     };
     Game Now() const;

@@ -103,7 +103,7 @@ TEST(Soak, RandomPlayKeepsTheGameSound) {
     for (int n = 1; n <= events; ++n) {
         const bool closedBefore = w->Game().OutOfPlace() == 0;
         const bool questionBefore = w->QuestionBar()->Visible();
-        const std::vector<game::Integer> boardBefore = w->Game().Pieces().PieceInCell();
+        const std::vector<int> boardBefore = w->Game().Pieces().PieceInCell();
         const bool draggingBefore = w->Game().Dragging(), selectionBefore = w->Game().HasSelection();
 
         const soak::Event event = player.PlayOne();

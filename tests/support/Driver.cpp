@@ -320,7 +320,7 @@ QImage InnerImage(const platform::PictureBox* box) {
 
 QImage BoardImage(const window::JigsawWindow& w) { return InnerImage(w.Board()); }
 
-bool IsPermutation(const std::vector<game::Integer>& inCells, int count) {
+bool IsPermutation(const std::vector<int>& inCells, int count) {
     if (inCells.size() != static_cast<std::size_t>(count) + 1) return false;
     std::vector<bool> seen(inCells.size(), false);
     for (int cell = 1; cell <= count; ++cell) {
@@ -334,7 +334,7 @@ bool IsPermutation(const std::vector<game::Integer>& inCells, int count) {
 int CountOutOfPlace(const window::JigsawWindow& w) {
     const game::Board& board = w.Game().Pieces();
     int n = 0;
-    for (game::Integer c = 1; c <= board.CellCount(); ++c) n += board.PieceIn(c) != c;
+    for (int c = 1; c <= board.CellCount(); ++c) n += board.PieceIn(c) != c;
     return n;
 }
 

@@ -158,7 +158,7 @@ void PressCtrlV(window::JigsawWindow& w);
 QImage BoardImage(const window::JigsawWindow& w);
 
 // Whether cells 1..count hold every piece 1..count once (index 0 unused).
-bool IsPermutation(const std::vector<game::Integer>& inCells, int count);
+bool IsPermutation(const std::vector<int>& inCells, int count);
 
 // The pieces out of place, counted from the board itself.
 int CountOutOfPlace(const window::JigsawWindow& w);

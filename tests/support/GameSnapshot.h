@@ -22,7 +22,7 @@ struct GameSnapshot {
     bool operator==(const GameSnapshot&) const = default;
 
     std::string name, path;
-    std::vector<game::Integer> board;
+    std::vector<int> board;
     QString caption, status;
     bool questionUp;
     QImage picture, boardImage;

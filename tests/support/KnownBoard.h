@@ -13,16 +13,16 @@ namespace driver {
 // Lays a known arrangement on the board: pieces for cells 1..n in order, n
 // being a square from 4 to 144. The piece count is chosen from the Pieces
 // menu first when it differs.
-inline void SetBoard(window::JigsawWindow& w, const std::vector<game::Integer>& pieces) {
+inline void SetBoard(window::JigsawWindow& w, const std::vector<int>& pieces) {
     int sos = 2;
     while (sos * sos < static_cast<int>(pieces.size())) ++sos;
     if (w.Game().PiecesPerSide() != sos) Choose(w.Menu().piecesPerSide[sos]);
-    std::vector<game::Integer> inCells{0};
+    std::vector<int> inCells{0};
     inCells.insert(inCells.end(), pieces.begin(), pieces.end());
     // As a saved game of the same picture would lay them.
     const game::Game& now = w.Game();
     w.Game().Restore(now.PictureName(), now.PicturePath(),
-                     *game::Board::FromPieces(static_cast<game::Integer>(sos), inCells));
+                     *game::Board::FromPieces(static_cast<int>(sos), inCells));
     QApplication::processEvents();
 }
 
@@ -34,8 +34,8 @@ inline void Drag(window::JigsawWindow& w, int fromCell, int toCell) {
     QApplication::processEvents();
 }
 
-inline std::vector<game::Integer> Pieces(const window::JigsawWindow& w) {
-    const std::vector<game::Integer>& inCells = w.Game().Pieces().PieceInCell();
+inline std::vector<int> Pieces(const window::JigsawWindow& w) {
+    const std::vector<int>& inCells = w.Game().Pieces().PieceInCell();
     return {inCells.begin() + 1, inCells.end()};
 }
 
@@ -64,15 +64,15 @@ inline QColor MeanColour(const QImage& img, const QRect& area) {
 // The mean colour of the middle half of a cell as the board shows it.
 inline QColor CellColour(const window::JigsawWindow& w, int cell) {
     const QPointF c = CellCentre(w, cell) / 15;
-    const double cw = w.Board()->ScaleWidth() / w.Game().PiecesPerSide() / 15 / 4;
-    const double ch = w.Board()->ScaleHeight() / w.Game().PiecesPerSide() / 15 / 4;
+    const double cw = w.Board()->ScaleWidth() / static_cast<float>(w.Game().PiecesPerSide()) / 15 / 4;
+    const double ch = w.Board()->ScaleHeight() / static_cast<float>(w.Game().PiecesPerSide()) / 15 / 4;
     return MeanColour(BoardImage(w), QRectF(c.x() - cw, c.y() - ch, 2 * cw, 2 * ch).toRect());
 }
 
 // The mean colour of the middle half of the floating piece.
 inline QColor FloatingColour(const window::JigsawWindow& w) {
-    const double cw = w.Board()->ScaleWidth() / w.Game().PiecesPerSide() / 15 / 4;
-    const double ch = w.Board()->ScaleHeight() / w.Game().PiecesPerSide() / 15 / 4;
+    const double cw = w.Board()->ScaleWidth() / static_cast<float>(w.Game().PiecesPerSide()) / 15 / 4;
+    const double ch = w.Board()->ScaleHeight() / static_cast<float>(w.Game().PiecesPerSide()) / 15 / 4;
     // The piece is painted from the box's inner corner over the inset cell size.
     const game::Rect piece = w.View().PieceRect(1);
     const QPointF c(double(piece.w) / 30, double(piece.h) / 30);

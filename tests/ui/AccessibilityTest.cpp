@@ -11,11 +11,10 @@
 #include "support/KnownBoard.h"
 
 using namespace driver;
-using game::Integer;
 
 namespace {
 
-const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
+const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
 
 // Hears what the program tells assistive technology about one object, as a
 // screen reader would through Qt's accessibility interface. Qt passes events
@@ -56,10 +55,10 @@ private:
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-QString Expected(int cell, int sos, bool home) {
+QString Expected(int cell, int perSide, bool home) {
     return QStringLiteral("Row %1, column %2: %3")
-        .arg((cell - 1) / sos + 1)
-        .arg((cell - 1) % sos + 1)
+        .arg((cell - 1) / perSide + 1)
+        .arg((cell - 1) % perSide + 1)
         .arg(home ? QStringLiteral("in place") : QStringLiteral("out of place"));
 }
 

@@ -6,7 +6,6 @@
 #include "support/KnownBoard.h"
 
 using namespace driver;
-using game::Integer;
 
 namespace {
 
@@ -23,7 +22,7 @@ void RightClick(window::JigsawWindow& w, int cell, Qt::KeyboardModifiers keys) {
     QApplication::processEvents();
 }
 
-std::unique_ptr<window::JigsawWindow> Open(const std::vector<Integer>& pieces, bool swapMode) {
+std::unique_ptr<window::JigsawWindow> Open(const std::vector<int>& pieces, bool swapMode) {
     auto w = OpenGame();
     SetBoard(*w, pieces);
     if (swapMode) Choose(w->Menu().swapMode);
@@ -33,7 +32,7 @@ std::unique_ptr<window::JigsawWindow> Open(const std::vector<Integer>& pieces, b
 }  // namespace
 
 TEST(Assist, PieceAlreadyHomeIsRepaintedAndTheBoardKept) {
-    const std::vector<Integer> pieces{2, 1, 4, 3, 5, 6, 8, 7, 9};
+    const std::vector<int> pieces{2, 1, 4, 3, 5, 6, 8, 7, 9};
     for (bool swapMode : {false, true})
         for (const Keys& k : {SendHome, Fetch, Both}) {
             auto w = Open(pieces, swapMode);
@@ -52,7 +51,7 @@ TEST(Assist, TwoPiecesInEachOthersPlacesBothGoHome) {
         for (const Keys& k : {SendHome, Fetch, Both}) {
             auto w = Open({2, 1, 4, 3, 5, 6, 8, 7, 9}, swapMode);
             RightClick(*w, 7, k.keys);
-            EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 4, 3, 5, 6, 7, 8, 9}))
+            EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 4, 3, 5, 6, 7, 8, 9}))
                 << k.name << " swap " << swapMode;
             EXPECT_EQ(w->Game().OutOfPlace(), 4) << k.name;
         }
@@ -60,10 +59,10 @@ TEST(Assist, TwoPiecesInEachOthersPlacesBothGoHome) {
 
 TEST(Assist, CycleOfThree) {
     // Cell 1 holds 2, cell 2 holds 3, cell 3 holds 1; the rest are two swapped pairs.
-    const std::vector<Integer> cycle{2, 3, 1, 5, 4, 6, 8, 7, 9};
+    const std::vector<int> cycle{2, 3, 1, 5, 4, 6, 8, 7, 9};
     struct Case {
         Keys keys;
-        std::vector<Integer> after;
+        std::vector<int> after;
     };
     const Case cases[] = {
         {SendHome, {3, 2, 1, 5, 4, 6, 8, 7, 9}},  // 2 goes home, cell 1 gets 3
@@ -83,7 +82,7 @@ TEST(Assist, CycleOfThree) {
 }
 
 TEST(Assist, RightClickWithAltOrWithoutShiftOrCtrlDoesNothing) {
-    const std::vector<Integer> pieces{2, 1, 4, 3, 5, 6, 8, 7, 9};
+    const std::vector<int> pieces{2, 1, 4, 3, 5, 6, 8, 7, 9};
     for (const Qt::KeyboardModifiers keys :
          {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::AltModifier),
           Qt::ShiftModifier | Qt::AltModifier, Qt::ControlModifier | Qt::AltModifier,
@@ -118,14 +117,14 @@ TEST(Assist, AssistDuringASelectionEndsItAndLeavesTheCopyUntilClicked) {
     Click(*w, w->Board(), CellCentre(*w, 9));
     const float left = w->FloatingPiece()->Left(), top = w->FloatingPiece()->Top();
     RightClick(*w, 3, Fetch.keys);
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
     EXPECT_FALSE(w->Game().HasSelection());
     EXPECT_TRUE(w->FloatingPiece()->Visible());
     EXPECT_EQ(w->FloatingPiece()->Left(), left);
     EXPECT_EQ(w->FloatingPiece()->Top(), top);
 
     // A click on the copy only hides it; the next click on the board selects.
-    const std::vector<Integer> before = Pieces(*w);
+    const std::vector<int> before = Pieces(*w);
     Click(*w, w->Board(), CellCentre(*w, 9));
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     EXPECT_EQ(Pieces(*w), before);

@@ -15,6 +15,7 @@
 #include "support/PaintCounter.h"
 #include "support/TestDesktop.h"
 #include "support/Driver.h"
+#include "ui/PixelEdges.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const QColor BoardColour(64, 0, 64);
 // Waves some twenty to a side, so that a piece a pixel out of place shows.
 QImage Photograph(int width, int height) { return fixtures::WavyPhotograph(width, height, 20, 7); }
 
-int Edge(double pixels) { return static_cast<int>(std::floor(pixels + 0.5)); }
+using pixel_edges::Edge;
 
 // The board as it is painted when every piece is resized on its own from the
 // full picture: each piece's cell edges go to their nearest pixel boundaries,
@@ -83,7 +84,7 @@ Difference Compare(const QImage& a, const QImage& b) {
 TEST(BoardPainting, PiecesFromThePictureResizedOnceMatchPiecesResizedOneByOne) {
     struct Case {
         const char* name;
-        int width, height, sos;
+        int width, height, perSide;
         float screenWidth, screenHeight;  // pixels
         bool fitScreen;
     };
@@ -97,7 +98,7 @@ TEST(BoardPainting, PiecesFromThePictureResizedOnceMatchPiecesResizedOneByOne) {
         SCOPED_TRACE(c.name);
         driver::Desktop().screen = QSizeF(c.screenWidth * 15, c.screenHeight * 15);
         auto w = driver::OpenGame();
-        driver::Choose(w->Menu().piecesPerSide[c.sos]);
+        driver::Choose(w->Menu().piecesPerSide[c.perSide]);
         if (c.fitScreen) driver::Choose(w->Menu().fitScreen);
         driver::PutPictureInPlay(*w, Photograph(c.width, c.height));
         const Difference d = Compare(driver::BoardImage(*w), PiecesResizedOneByOne(*w));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/Geometry.h"
+#include "platform/Twips.h"
 #include "support/TestDesktop.h"
 #include "support/Driver.h"
 #include "window/Settings.h"
@@ -13,6 +14,8 @@ using driver::OpenGame;
 namespace {
 
 const QColor BoardColour(64, 0, 64);
+// Twips to a logical pixel, for the lengths worked out below.
+constexpr double Twips = platform::TwipsPerPixel;
 
 // Mean difference per channel between a region of the board and a region of
 // the source picture of the same size in pixels.
@@ -35,8 +38,8 @@ double MeanDifference(const QImage& board, QRect onBoard, const QImage& source, 
 QRect CellInterior(const window::JigsawWindow& w, int cell) {
     const game::Rect r = game::Inset(
         game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight()), 10);
-    return QRect(static_cast<int>(std::ceil(r.x / 15.0)) + 1, static_cast<int>(std::ceil(r.y / 15.0)) + 1,
-                 r.w / 15 - 3, r.h / 15 - 3);
+    return QRect(static_cast<int>(std::ceil(r.x / Twips)) + 1, static_cast<int>(std::ceil(r.y / Twips)) + 1,
+                 r.w / platform::TwipsPerPixel - 3, r.h / platform::TwipsPerPixel - 3);
 }
 
 void ExpectEachCellShowsItsPiece(const window::JigsawWindow& w) {
@@ -50,10 +53,10 @@ void ExpectEachCellShowsItsPiece(const window::JigsawWindow& w) {
             game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
         // At Normal scale board and picture share their size: the offset of the
         // interior within its cell is the same within the piece.
-        const QPoint from(static_cast<int>(std::lround(piece.x / 15.0)) + inside.x() -
-                              static_cast<int>(std::lround(cellRect.x / 15.0)),
-                          static_cast<int>(std::lround(piece.y / 15.0)) + inside.y() -
-                              static_cast<int>(std::lround(cellRect.y / 15.0)));
+        const QPoint from(static_cast<int>(std::lround(piece.x / Twips)) + inside.x() -
+                              static_cast<int>(std::lround(cellRect.x / Twips)),
+                          static_cast<int>(std::lround(piece.y / Twips)) + inside.y() -
+                              static_cast<int>(std::lround(cellRect.y / Twips)));
         // Sub-pixel placement may shift the picture by up to a pixel either way.
         double best = 1e9;
         for (int dy = -1; dy <= 1; ++dy)
@@ -85,7 +88,7 @@ TEST(Board, PiecesMenuDealsEveryCount) {
         Choose(w->Menu().piecesPerSide[n]);
         ASSERT_EQ(w->Game().PiecesPerSide(), n);
         ASSERT_EQ(w->Game().Pieces().CellCount(), n * n);
-        ASSERT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), static_cast<game::Integer>(n * n)));
+        ASSERT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), static_cast<int>(n * n)));
         EXPECT_GE(w->Game().OutOfPlace(), 2);
         for (int i = 2; i <= 12; ++i) EXPECT_EQ(w->Menu().piecesPerSide[i]->Checked(), i == n);
         EXPECT_EQ(w->Caption(), window::ContactLine() + QStringLiteral(" - Squirrel - %1 x %1 - Drag Mode").arg(n));

@@ -10,7 +10,6 @@
 #include "platform/StatusBar.h"
 
 using namespace driver;
-using game::Integer;
 
 namespace {
 
@@ -49,7 +48,7 @@ TEST(Completion, SolvingATwoByTwoPuzzleByDragsShowsTheWholePicture) {
         EXPECT_FALSE(w->QuestionBar()->Visible());
     }
     ASSERT_GE(drags, 1);
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 3, 4}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(w->Game().OutOfPlace(), 0);
     EXPECT_EQ(w->BackColor(), QColor(Qt::black));
     EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
@@ -125,7 +124,7 @@ TEST(Completion, YesTwiceDealsTheSamePictureAgain) {
     EXPECT_TRUE(w->Menu().scrambled->Checked());
     EXPECT_EQ(driver::Desktop().chimes, beeps);
     // The board is open to play again.
-    const std::vector<Integer> dealt = Pieces(*w);
+    const std::vector<int> dealt = Pieces(*w);
     Drag(*w, 1, 4);
     EXPECT_NE(Pieces(*w), dealt);
 }
@@ -179,7 +178,7 @@ TEST(Completion, AnotherPictureChosenAtTheSecondQuestionStartsANewPuzzle) {
 
 TEST(Completion, ClickOnTheProgressLineDoesNothingWhilePlaying) {
     auto w = OpenGame();
-    const std::vector<Integer> dealt = Pieces(*w);
+    const std::vector<int> dealt = Pieces(*w);
     QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Click);
     const int beeps = driver::Desktop().chimes;
     ClickPanel(*w, w->ProgressLine(), 1);

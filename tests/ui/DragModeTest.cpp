@@ -8,11 +8,10 @@
 #include "support/KnownBoard.h"
 
 using namespace driver;
-using game::Integer;
 
 namespace {
 
-const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
+const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
 
 }  // namespace
 
@@ -57,7 +56,7 @@ TEST(DragMode, DragSwapsTwoPieces) {
     MarkProgressLine(*w);
     Release(*w, w->Board(), press + QPointF(2000, 0));
     QApplication::processEvents();
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
     EXPECT_EQ(w->Game().OutOfPlace(), 4);
     EXPECT_TRUE(ProgressLineRefreshed(*w));
     EXPECT_FALSE(w->Game().Dragging());
@@ -86,7 +85,7 @@ TEST(DragMode, PressAndReleaseWithoutMovingPutsThePieceBack) {
 TEST(DragMode, DropBeyondAnEdgeGoesToTheNearestColumnAndRow) {
     // From the middle cell the pointer is carried well off the board; the
     // piece goes to the cell of the nearest column and row on each axis.
-    struct Case { QPointF by; Integer cell; };
+    struct Case { QPointF by; int cell; };
     const Case cases[] = {
         {{-4500, 0}, 4}, {{4500, 0}, 6}, {{0, -3200}, 2}, {{0, 3200}, 8},
         {{-6000, -6000}, 1}, {{6000, -6000}, 3}, {{-6000, 6000}, 7}, {{6000, 6000}, 9},
@@ -99,7 +98,7 @@ TEST(DragMode, DropBeyondAnEdgeGoesToTheNearestColumnAndRow) {
         MoveTo(*w, w->Board(), from + c.by);
         Release(*w, w->Board(), from + c.by);
         QApplication::processEvents();
-        std::vector<Integer> expected = Pairs;
+        std::vector<int> expected = Pairs;
         std::swap(expected[4], expected[c.cell - 1]);
         EXPECT_EQ(Pieces(*w), expected) << "to cell " << c.cell;
         EXPECT_FALSE(w->Game().Dragging());
@@ -146,7 +145,7 @@ TEST(DragMode, RightPressAndReleaseInsideADragLeaveItGoing) {
     MoveTo(*w, w->Board(), CellCentre(*w, 9));
     Release(*w, w->Board(), CellCentre(*w, 9));
     QApplication::processEvents();
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{9, 1, 4, 3, 5, 6, 8, 7, 2}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{9, 1, 4, 3, 5, 6, 8, 7, 2}));
     EXPECT_FALSE(w->Game().Dragging());
 }
 
@@ -220,7 +219,7 @@ TEST(DragMode, RebuildingTheBoardOrAnAssistEndsADrag) {
         EXPECT_FALSE(w->FloatingPiece()->Visible()) << c.what;
         for (int cell = 1; cell <= w->Game().Pieces().CellCount(); ++cell)  // no vacated cell left marked
             EXPECT_NE(CellColour(*w, cell), QColor(Qt::black)) << c.what << " cell " << cell;
-        const std::vector<Integer> after = Pieces(*w);
+        const std::vector<int> after = Pieces(*w);
         MoveTo(*w, w->Board(), CellCentre(*w, 1));
         Release(*w, w->Board(), CellCentre(*w, 1));
         // A middle click brings no lift, so no release may drop either.
@@ -247,6 +246,6 @@ TEST(DragMode, ModeSwitchInsideADragKeepsItUntilTheReleaseInDragMode) {
     // button held), and a release without a new lift drops it.
     Click(*w, w->Board(), CellCentre(*w, 7), Qt::MiddleButton);
     QApplication::processEvents();
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{8, 1, 4, 3, 5, 6, 2, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{8, 1, 4, 3, 5, 6, 2, 7, 9}));
     EXPECT_FALSE(w->Game().Dragging());
 }

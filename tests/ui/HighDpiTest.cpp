@@ -19,6 +19,7 @@
 #include "fixtures/PictureFixtures.h"
 #include "support/Driver.h"
 #include "support/KnownBoard.h"
+#include "ui/PixelEdges.h"
 
 namespace {
 
@@ -26,13 +27,8 @@ using window::JigsawWindow;
 
 const QRgb BoardColour = qRgb(64, 0, 64);
 
-int Edge(double devicePixels) { return static_cast<int>(std::floor(devicePixels + 0.5)); }
-
-// The whole device pixels whose centres lie inside the rectangle.
-QRect Snap(const QRectF& r) {
-    const int left = Edge(r.left()), top = Edge(r.top());
-    return {left, top, Edge(r.right()) - left, Edge(r.bottom()) - top};
-}
+using pixel_edges::Edge;
+using pixel_edges::Snap;
 
 // What the window shows, in its device pixels: it is rendered just as the
 // window system has it painted, every widget at its place in the window.
@@ -104,17 +100,17 @@ QImage ExpectedBoard(const JigsawWindow& w, double ratio) {
     QImage out(inner.size(), QImage::Format_RGB32);
     out.fill(BoardColour);
     const QImage& picture = w.Picture().Image();
-    const int sos = w.Game().PiecesPerSide();
+    const int perSide = w.Game().PiecesPerSide();
     if (w.Game().IsFinished()) {
         const QRectF all(0, 0, w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
         DrawResampled(out, inner.topLeft(), picture, Place(w, w.Board(), all, ratio),
                       QRectF(picture.rect()));
         return out;
     }
-    for (game::Integer cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
         const game::Rect dst = w.View().PieceRect(cell);
         const game::Rect src = game::Inset(
-            game::PiecePart(w.Game().Pieces().PieceIn(cell), sos, w.Picture().Width(), w.Picture().Height()),
+            game::PiecePart(w.Game().Pieces().PieceIn(cell), perSide, w.Picture().Width(), w.Picture().Height()),
             game::PieceInset);
         DrawResampled(out, inner.topLeft(), picture, Place(w, w.Board(), QRectF(dst.x, dst.y, dst.w, dst.h), ratio),
                       QRectF(src.x / 15.0, src.y / 15.0, src.w / 15.0, src.h / 15.0));
@@ -172,7 +168,7 @@ double Detail(const JigsawWindow& w, const QImage& board, double ratio) {
     const QPoint origin = InnerArea(w, w.Board(), ratio).topLeft();
     double sum = 0;
     long n = 0;
-    for (game::Integer cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
         const game::Rect r = w.View().PieceRect(cell);
         const QRect piece = Place(w, w.Board(), QRectF(r.x, r.y, r.w, r.h), ratio).Pixels().translated(-origin);
         for (int y = piece.top() + 2; y < piece.bottom() - 2; ++y)
@@ -202,7 +198,7 @@ protected:
 
 struct Case {
     const char* name;
-    int width, height, sos;
+    int width, height, perSide;
     bool fitScreen;
 };
 const Case Cases[] = {
@@ -213,7 +209,7 @@ const Case Cases[] = {
 
 std::unique_ptr<JigsawWindow> OpenWith(const Case& c, QImage (*picture)(int, int) = Photograph) {
     auto w = driver::OpenGame();
-    driver::Choose(w->Menu().piecesPerSide[static_cast<std::size_t>(c.sos)]);
+    driver::Choose(w->Menu().piecesPerSide[static_cast<std::size_t>(c.perSide)]);
     driver::PutPictureInPlay(*w, picture(c.width, c.height));
     // A picture bigger than the screen opens at Fit Screen by itself.
     if (c.fitScreen && w->Layout().NormalScale()) driver::Choose(w->Menu().fitScreen);
@@ -264,14 +260,14 @@ TEST_F(HighDpi, TheBoardHoldsThePicturesDetailNotAnEnlargementOfLogicalPixels) {
 }
 
 TEST_F(HighDpi, PiecesStayInFramesOfAtLeastADevicePixel) {
-    for (const int sos : {3, 12}) {
+    for (const int perSide : {3, 12}) {
         auto w = driver::OpenGame();
-        driver::Choose(w->Menu().piecesPerSide[static_cast<std::size_t>(sos)]);
+        driver::Choose(w->Menu().piecesPerSide[static_cast<std::size_t>(perSide)]);
         driver::PutPictureInPlay(*w, GradientPicture(400, 274));
         for (platform::MenuItem* scale : {w->Menu().normalScale, w->Menu().fitScreen}) {
             if (scale == w->Menu().fitScreen) driver::Choose(scale);
             const double ratio = w->devicePixelRatioF();
-            SCOPED_TRACE(testing::Message() << sos << " pieces a side, ratio " << ratio
+            SCOPED_TRACE(testing::Message() << perSide << " pieces a side, ratio " << ratio
                                             << (w->Layout().NormalScale() ? ", Normal" : ", Fit Screen"));
             const QImage image = WindowPixels(*w).copy(InnerArea(*w, w->Board(), ratio));
             // Hard edges: every pixel is picture or board colour, nothing between.
@@ -284,9 +280,9 @@ TEST_F(HighDpi, PiecesStayInFramesOfAtLeastADevicePixel) {
             EXPECT_EQ(blended, 0);
             // Through the middle of every row and column of cells: a frame of
             // board colour between each two pieces, never less than a pixel.
-            for (int line = 0; line < sos; ++line)
+            for (int line = 0; line < perSide; ++line)
                 for (const bool row : {true, false}) {
-                    const game::Rect cell = w->View().CellRect(row ? line * sos + 1 : line + 1);
+                    const game::Rect cell = w->View().CellRect(row ? line * perSide + 1 : line + 1);
                     const QRectF middle = Place(*w, w->Board(), QRectF(cell.x, cell.y, cell.w, cell.h), ratio)
                                               .Exact()
                                               .translated(-InnerArea(*w, w->Board(), ratio).topLeft());
@@ -301,7 +297,7 @@ TEST_F(HighDpi, PiecesStayInFramesOfAtLeastADevicePixel) {
                         seenPiece |= piece;
                         inPiece = piece;
                     }
-                    EXPECT_EQ(frames, sos - 1) << (row ? "row " : "column ") << line;
+                    EXPECT_EQ(frames, perSide - 1) << (row ? "row " : "column ") << line;
                 }
         }
     }
@@ -312,7 +308,7 @@ TEST_F(HighDpi, TheFloatingPieceIsCutFromTheSameResampledPictureAsTheBoard) {
         SCOPED_TRACE(c.name);
         auto w = OpenWith(c);
         const double ratio = w->devicePixelRatioF();
-        const auto cell = static_cast<game::Integer>(c.sos + 2);  // in the second row, away from the edges
+        const auto cell = static_cast<int>(c.perSide + 2);  // in the second row, away from the edges
         const game::Rect piece = w->View().PieceRect(cell);
         const QRect pieceOnBoard = Place(*w, w->Board(), QRectF(piece.x, piece.y, piece.w, piece.h), ratio).Pixels();
         const QImage before = WindowPixels(*w);
@@ -325,7 +321,7 @@ TEST_F(HighDpi, TheFloatingPieceIsCutFromTheSameResampledPictureAsTheBoard) {
         // It is the picture resampled to device pixels, from the corner of the
         // piece's part over a piece's drawn size.
         const game::Rect size = w->View().PieceRect(cell);
-        const game::Rect part = game::PiecePart(w->Game().Pieces().PieceIn(cell), c.sos, w->Picture().Width(),
+        const game::Rect part = game::PiecePart(w->Game().Pieces().PieceIn(cell), c.perSide, w->Picture().Width(),
                                                 w->Picture().Height());
         const game::Rect src = game::Inset(part, game::PieceInset);
         // Like the board's pieces, it is whole pixels of the picture resized
@@ -398,7 +394,7 @@ TEST_F(HighDpi, EveryKindOfDeviceGetsTheSamePixels) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.name);
         auto w = OpenWith(c);
-        const auto cell = static_cast<game::Integer>(c.sos + 2);
+        const auto cell = static_cast<int>(c.perSide + 2);
         for (const char* state : {"scrambled", "a piece lifted", "finished"}) {
             SCOPED_TRACE(state);
             if (std::string(state) == "a piece lifted") {

@@ -12,11 +12,10 @@
 #include "window/CursorFrame.h"
 
 using namespace driver;
-using game::Integer;
 
 namespace {
 
-const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
+const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
 
 // The cell the cursor's frame lies in (on the board, or on a piece carried
 // over the cell), 0 when it is hidden.
@@ -44,12 +43,12 @@ int FloatingOver(const window::JigsawWindow& w) {
 // Walks the cursor to `cell` with the arrow keys, as a player watching the
 // frame would.
 void GoTo(window::JigsawWindow& w, int cell) {
-    const int sos = w.Game().PiecesPerSide();
+    const int perSide = w.Game().PiecesPerSide();
     for (int steps = 0; w.Game().CursorCell() != cell && steps < 30; ++steps) {
         const int now = w.Game().CursorCell() - 1, want = cell - 1;
-        if (now % sos < want % sos) Key(w, Qt::Key_Right);
-        else if (now % sos > want % sos) Key(w, Qt::Key_Left);
-        else if (now / sos < want / sos) Key(w, Qt::Key_Down);
+        if (now % perSide < want % perSide) Key(w, Qt::Key_Right);
+        else if (now % perSide > want % perSide) Key(w, Qt::Key_Left);
+        else if (now / perSide < want / perSide) Key(w, Qt::Key_Down);
         else Key(w, Qt::Key_Up);
         EXPECT_EQ(FramedCell(w), w.Game().CursorCell());
         if (w.Game().CarryingPiece()) {
@@ -82,8 +81,8 @@ TEST(KeyboardPlay, SolvesAPuzzleAndAnswersTheQuestionsFromTheKeyboardAlone) {
     Key(*w, Qt::Key_Right);
     EXPECT_EQ(FramedCell(*w), 1);
     for (int cell = 1; cell <= 9 && !w->Game().IsFinished(); ++cell) {
-        if (w->Game().Pieces().PieceIn(static_cast<Integer>(cell)) == cell) continue;
-        const int from = w->Game().Pieces().CellOf(static_cast<Integer>(cell));
+        if (w->Game().Pieces().PieceIn(static_cast<int>(cell)) == cell) continue;
+        const int from = w->Game().Pieces().CellOf(static_cast<int>(cell));
         GoTo(*w, from);
         Key(*w, Qt::Key_Space);
         ASSERT_TRUE(w->Game().Dragging());
@@ -94,7 +93,7 @@ TEST(KeyboardPlay, SolvesAPuzzleAndAnswersTheQuestionsFromTheKeyboardAlone) {
         Key(*w, Qt::Key_Return);
         EXPECT_FALSE(w->Game().Dragging());
         EXPECT_FALSE(w->FloatingPiece()->Visible());
-        EXPECT_EQ(w->Game().Pieces().PieceIn(static_cast<Integer>(cell)), cell);
+        EXPECT_EQ(w->Game().Pieces().PieceIn(static_cast<int>(cell)), cell);
     }
     ASSERT_TRUE(w->Game().IsFinished());
     EXPECT_EQ(Desktop().chimes, beeps + 1);
@@ -183,7 +182,7 @@ TEST(KeyboardPlay, DragModeCarriesTheLiftedPieceCellByCellAndDropsItAsTheMouseDo
     EXPECT_EQ(BoardImage(*w), lifted);  // carrying draws nothing on the board
     MarkProgressLine(*w);
     Key(*w, Qt::Key_Enter);
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{5, 1, 4, 3, 2, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{5, 1, 4, 3, 2, 6, 8, 7, 9}));
     EXPECT_EQ(w->Game().LastMove(), (game::Move{{{1, 5}}}));
     EXPECT_TRUE(ProgressLineRefreshed(*w));
     EXPECT_TRUE(Alike(CellColour(*w, 5), piece2));
@@ -230,7 +229,7 @@ TEST(KeyboardPlay, APieceInTheKeyboardsHandsIsLeftAloneByThePointerTillAPress) {
     EXPECT_NE(CellColour(*w, 1), QColor(Qt::black));
     MoveTo(*w, w->Board(), CellCentre(*w, 3));
     Release(*w, w->Board(), CellCentre(*w, 3));
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 6, 3, 5, 4, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 6, 3, 5, 4, 8, 7, 9}));
 
     // A piece lifted by the mouse, then moved by a key, is the keyboard's.
     Press(*w, w->Board(), CellCentre(*w, 1));
@@ -243,7 +242,7 @@ TEST(KeyboardPlay, APieceInTheKeyboardsHandsIsLeftAloneByThePointerTillAPress) {
     EXPECT_TRUE(w->Game().Dragging());
     EXPECT_EQ(FloatingOver(*w), 4);
     Key(*w, Qt::Key_Space);
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{3, 1, 6, 2, 5, 4, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{3, 1, 6, 2, 5, 4, 8, 7, 9}));
 }
 
 TEST(KeyboardPlay, SwapModeSelectsSwapsAndCancelsAsClicksDo) {
@@ -270,7 +269,7 @@ TEST(KeyboardPlay, SwapModeSelectsSwapsAndCancelsAsClicksDo) {
     GoTo(*w, 4);
     MarkProgressLine(*w);
     Key(*w, Qt::Key_Return);
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
     EXPECT_FALSE(w->Game().HasSelection());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     EXPECT_TRUE(ProgressLineRefreshed(*w));
@@ -279,7 +278,7 @@ TEST(KeyboardPlay, SwapModeSelectsSwapsAndCancelsAsClicksDo) {
 TEST(KeyboardPlay, ShiftCtrlAndBothWithEnterAreTheAssists) {
     // A cycle of three in cells 1, 2, 3; each assist done by keys and by the
     // right button from the same board gives the same board.
-    const std::vector<Integer> cycle{2, 3, 1, 5, 4, 6, 7, 8, 9};
+    const std::vector<int> cycle{2, 3, 1, 5, 4, 6, 7, 8, 9};
     struct Case {
         Qt::KeyboardModifiers keys;
         const char* name;
@@ -336,7 +335,7 @@ TEST(KeyboardPlay, KeysDoNothingWhileADialogIsUp) {
         EXPECT_FALSE(w->Game().CursorShown());
         EXPECT_FALSE(w->Game().Dragging());
         EXPECT_TRUE(w->Game().CanUndo());
-        EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+        EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
         checked = true;
         static_cast<QDialog*>(modal)->reject();
     });
@@ -382,14 +381,14 @@ TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
         PutPictureInPlay(*w, plain);
         for (platform::MenuItem* scale : {w->Menu().normalScale, w->Menu().fitScreen}) {
             Choose(scale);
-            for (int sos : {3, 12}) {
-                Choose(w->Menu().piecesPerSide[sos]);
+            for (int perSide : {3, 12}) {
+                Choose(w->Menu().piecesPerSide[perSide]);
                 Key(*w, Qt::Key_Right);
-                GoTo(*w, sos + 2);
-                ASSERT_EQ(FramedCell(*w), sos + 2);
+                GoTo(*w, perSide + 2);
+                ASSERT_EQ(FramedCell(*w), perSide + 2);
                 // Across the framed cell's left edge, at its middle: the frame's
                 // outer black line, its white band, its inner black line.
-                const QRect cell = w->View().CellPixels(sos + 2).translated(w->Board()->pos());
+                const QRect cell = w->View().CellPixels(perSide + 2).translated(w->Board()->pos());
                 const int y = cell.center().y() + w->centralWidget()->y();
                 const int band = window::CursorFrame::BandWidth(window::CursorFrame::Outer(cell).size());
                 EXPECT_GE(band, 4);
@@ -402,13 +401,13 @@ TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
                         Key(*w, Qt::Key_Left);
                         Key(*w, Qt::Key_Space);
                         Key(*w, Qt::Key_Right);
-                        ASSERT_EQ(FloatingOver(*w), sos + 2);
+                        ASSERT_EQ(FloatingOver(*w), perSide + 2);
                     }
                     const QRect frame = w->View().FrameRect();
                     EXPECT_EQ(window::CursorFrame::BandWidth(frame.size()), band);
                     const int x0 = frame.left() + w->centralWidget()->x();
                     const QImage shot = w->grab().toImage();
-                    const std::string what = colour.name().toStdString() + " " + std::to_string(sos) + (lifted ? " lifted" : "");
+                    const std::string what = colour.name().toStdString() + " " + std::to_string(perSide) + (lifted ? " lifted" : "");
                     EXPECT_EQ(shot.pixelColor(x0, y), QColor(Qt::black)) << what;
                     for (int i = 1; i <= band; ++i) EXPECT_EQ(shot.pixelColor(x0 + i, y), QColor(Qt::white)) << what << i;
                     EXPECT_EQ(shot.pixelColor(x0 + band + 1, y), QColor(Qt::black)) << what;

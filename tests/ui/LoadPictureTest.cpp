@@ -70,8 +70,8 @@ struct Snapshot {
           colour(w.BackColor()), boardWidth(w.Board()->Width()), selection(w.Game().HasSelection()) {}
     bool operator==(const Snapshot&) const = default;
     std::string name, path;
-    std::vector<game::Integer> board;
-    game::Integer piecesPerSide;
+    std::vector<int> board;
+    int piecesPerSide;
     QString caption, status;
     QImage picture, boardImage;
     QColor colour;

@@ -26,7 +26,7 @@ using driver::SetBoard;
 namespace {
 
 // Two pairs out of place (cells 1 and 2, 3 and 4): two moves finish it.
-const std::vector<game::Integer> TwoPairs{2, 1, 4, 3, 5, 6, 7, 8, 9};
+const std::vector<int> TwoPairs{2, 1, 4, 3, 5, 6, 7, 8, 9};
 
 QString Record(const window::JigsawWindow& w) { return w.Record().Text(); }
 

@@ -160,7 +160,7 @@ TEST_F(PasteTest, PictureDataIsKeptAsAFileAndLoaded) {
     EXPECT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), 25));
 
     // The same picture pasted again is dealt anew from the same file.
-    const std::vector<game::Integer> deal = w->Game().Pieces().PieceInCell();
+    const std::vector<int> deal = w->Game().Pieces().PieceInCell();
     driver::Choose(w->Menu().pastePicture);
     EXPECT_EQ(w->Game().PicturePath(), path.toStdString());
     EXPECT_NE(w->Game().Pieces().PieceInCell(), deal);
@@ -299,7 +299,7 @@ TEST_F(PasteTest, NothingIsPastedWhileAPieceIsCarried) {
     EXPECT_TRUE(GameSnapshot(*w) == carrying);
     EXPECT_FALSE(QFileInfo::exists(folder));
     driver::Release(*w, w->Board(), driver::CellCentre(*w, 2));
-    EXPECT_EQ(driver::Pieces(*w), (std::vector<game::Integer>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(driver::Pieces(*w), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 // Where the data folder cannot be made, nothing is pasted and nothing changes.

@@ -241,7 +241,7 @@ TEST(PictureDrop, OnAFinishedBoardDuringADragAndWhileADialogIsUp) {
     EXPECT_TRUE(GameSnapshot(*w) == carrying);
     EXPECT_TRUE(w->FloatingPiece()->Visible());
     driver::Release(*w, w->Board(), driver::CellCentre(*w, 2));  // the move goes on to its end
-    EXPECT_EQ(driver::Pieces(*w), (std::vector<game::Integer>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(driver::Pieces(*w), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
     driver::Choose(w->Menu().scrambled);
     const GameSnapshot beforeDialog(*w);

@@ -49,7 +49,7 @@ QString ColourPicture(const QTemporaryDir& dir, const QString& name, QColor colo
 
 // What the player sees of the game.
 struct Seen {
-    std::vector<game::Integer> pieces;
+    std::vector<int> pieces;
     QImage board;
     QString progress, caption;
     float width, height;

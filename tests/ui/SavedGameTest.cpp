@@ -22,7 +22,6 @@ extern char** environ;
 
 namespace {
 
-using game::Integer;
 
 const QString RestoreFailed = QStringLiteral("Error in Restoring Information.");
 const QString SaveFailed = QStringLiteral("Error in Saving Information.");
@@ -52,8 +51,8 @@ void ChooseQuietly(platform::MenuItem* item) {
 
 // All of the game a Restore could change.
 struct Snapshot {
-    std::vector<Integer> board;
-    Integer sos, pieceCount, outOfPlace;
+    std::vector<int> board;
+    int sos, pieceCount, outOfPlace;
     std::string name, path;
     QString caption, progress, question;
     bool questionShown;
@@ -148,7 +147,7 @@ TEST_F(SavedGame, SaveWritesTheExactFile) {
     EXPECT_EQ(ReadCfg().toStdString(),
               StartupPath() + "\r\nSquirrel\r\n 2 \r\n 3 \r\n 1 \r\n 4 \r\n 2 \r\n");
     EXPECT_EQ(FilesInFolder(), QStringList{"Jigsaw.cfg"});  // no temporary file left behind
-    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<Integer>{0, 3, 1, 4, 2}));  // Save changes nothing
+    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<int>{0, 3, 1, 4, 2}));  // Save changes nothing
 }
 
 TEST_F(SavedGame, SaveThenRestoreBringsTheGameBack) {
@@ -192,7 +191,7 @@ TEST_F(SavedGame, RestoreLoadsThePictureFromItsPath) {
     EXPECT_EQ(w->Game().PicturePath(), path.toStdString());
     EXPECT_EQ(w->Game().PictureName(), " my pic ");
     EXPECT_EQ(w->Caption(), window::ContactLine() + " -  my pic  - 3 x 3 - Drag Mode");
-    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<Integer>{0, 2, 1, 3, 4, 5, 6, 9, 8, 7}));
+    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<int>{0, 2, 1, 3, 4, 5, 6, 9, 8, 7}));
     EXPECT_TRUE(w->Picture().Image() == picture);
     EXPECT_EQ(w->Picture().Width(), 300 * 15.0f);
     EXPECT_EQ(w->Board()->Width(), (300 + 4) * 15.0f);  // laid out for the picture
@@ -335,7 +334,7 @@ TEST_F(SavedGame, RestoreOfAFileItCannotUseChangesNothing) {
     // A failure keeps nothing open: the next Restore of a good file works.
     WriteCfg(head + NumberLines({2, 3, 1, 4, 2}));
     ChooseQuietly(w->Menu().restore);
-    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<Integer>{0, 3, 1, 4, 2}));
+    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<int>{0, 3, 1, 4, 2}));
 }
 
 // Lets this process write only the first few bytes of any file; a write beyond

@@ -50,8 +50,8 @@ void UsePicture(JigsawWindow& w, const QImage& picture) { driver::PutPictureInPl
 
 // Every piece home, as when the last one is put there: the first question comes up.
 void FinishPuzzle(JigsawWindow& w) {
-    std::vector<game::Integer> home;
-    for (int c = 1; c <= w.Game().Pieces().CellCount(); ++c) home.push_back(static_cast<game::Integer>(c));
+    std::vector<int> home;
+    for (int c = 1; c <= w.Game().Pieces().CellCount(); ++c) home.push_back(static_cast<int>(c));
     driver::SetBoard(w, home);
 }
 
@@ -159,11 +159,11 @@ void ExpectSharpPiecesInFrames(const JigsawWindow& w) {
         }
     EXPECT_EQ(blended, 0) << "pixels neither picture nor board colour";
 
-    const int sos = w.Game().PiecesPerSide();
-    for (int line = 0; line < sos; ++line)
+    const int perSide = w.Game().PiecesPerSide();
+    for (int line = 0; line < perSide; ++line)
         for (const bool row : {true, false}) {
             // Through the middle of one row (or column) of cells.
-            const game::Rect cell = game::CellRect(row ? line * sos + 1 : line + 1, sos,
+            const game::Rect cell = game::CellRect(row ? line * perSide + 1 : line + 1, perSide,
                                                       w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
             const int at = static_cast<int>((row ? cell.y + cell.h / 2 : cell.x + cell.w / 2) / 15);
             const auto runs = BoardColourRuns(image, row, at);
@@ -178,7 +178,7 @@ void ExpectSharpPiecesInFrames(const JigsawWindow& w) {
                     EXPECT_LE(size, 2) << (row ? "row " : "column ") << line << " gap at " << first;
                 }
             }
-            EXPECT_EQ(static_cast<int>(inner.size()), sos - 1)
+            EXPECT_EQ(static_cast<int>(inner.size()), perSide - 1)
                 << (row ? "row " : "column ") << line << ": frames between pieces";
         }
 }
@@ -251,7 +251,7 @@ TEST_F(ScaleTest, EachPieceStaysInItsCellAfterASwitch) {
     auto w = driver::OpenGame();
     driver::Choose(w->Menu().piecesPerSide[5]);
     const auto before = w->Game().Pieces().PieceInCell();
-    const game::Integer outOfPlace = w->Game().OutOfPlace();
+    const int outOfPlace = w->Game().OutOfPlace();
     for (platform::MenuItem* item : {w->Menu().fitScreen, w->Menu().normalScale}) {
         driver::Choose(item);
         EXPECT_EQ(w->Game().Pieces().PieceInCell(), before);
@@ -326,7 +326,7 @@ TEST_F(ScaleTest, PiecesStaySharpInTheirFramesAtEveryScale) {
         const char* name;
         int width, height;  // the picture, in pixels
         bool fitScreen;
-        int sos;
+        int perSide;
         float minScale, maxScale;
     };
     const Case cases[] = {
@@ -340,7 +340,7 @@ TEST_F(ScaleTest, PiecesStaySharpInTheirFramesAtEveryScale) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto w = driver::OpenGame();
-        driver::Choose(w->Menu().piecesPerSide[c.sos]);
+        driver::Choose(w->Menu().piecesPerSide[c.perSide]);
         // Chosen first: a picture too big for the screen would switch to Fit Screen by itself.
         if (c.fitScreen) driver::Choose(w->Menu().fitScreen);
         UsePicture(*w, GradientPicture(c.width, c.height));

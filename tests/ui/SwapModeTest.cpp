@@ -8,13 +8,12 @@
 #include "window/Settings.h"
 
 using namespace driver;
-using game::Integer;
 
 namespace {
 
-const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
+const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
 
-std::unique_ptr<window::JigsawWindow> OpenInSwapMode(const std::vector<Integer>& pieces) {
+std::unique_ptr<window::JigsawWindow> OpenInSwapMode(const std::vector<int>& pieces) {
     auto w = OpenGame();
     SetBoard(*w, pieces);
     Choose(w->Menu().swapMode);
@@ -120,7 +119,7 @@ TEST(SwapMode, ClickOnAnotherCellSwapsThePieces) {
     MarkProgressLine(*w);
     Click(*w, w->Board(), CellCentre(*w, 3));
     QApplication::processEvents();
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
     EXPECT_EQ(w->Game().OutOfPlace(), 4);
     EXPECT_FALSE(w->Game().HasSelection());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
@@ -177,7 +176,7 @@ TEST(SwapMode, SelectionSurvivesASwitchToDragModeAndBack) {
     Choose(w->Menu().swapMode);
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     Click(*w, w->Board(), CellCentre(*w, 8));
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 4, 3, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 4, 3, 5, 6, 7, 8, 9}));
     EXPECT_FALSE(w->Game().HasSelection());
 
     // Switching back, a click on the selected cell cancels instead.
@@ -187,7 +186,7 @@ TEST(SwapMode, SelectionSurvivesASwitchToDragModeAndBack) {
     Click(*w, w->Board(), CellCentre(*w, 1));
     EXPECT_FALSE(w->Game().HasSelection());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 4, 3, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 4, 3, 5, 6, 7, 8, 9}));
 }
 
 TEST(SwapMode, DropInDragModeEndsAPendingSelection) {
@@ -195,10 +194,10 @@ TEST(SwapMode, DropInDragModeEndsAPendingSelection) {
     Click(*w, w->Board(), CellCentre(*w, 1));
     Choose(w->Menu().dragMode);
     Drag(*w, 3, 4);
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
     Choose(w->Menu().swapMode);
     Click(*w, w->Board(), CellCentre(*w, 2));  // selects, as nothing is pending
     EXPECT_TRUE(w->Game().HasSelection());
     EXPECT_EQ(w->Game().SelectedCell(), 2);
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
 }

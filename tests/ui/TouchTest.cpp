@@ -12,18 +12,17 @@
 #include "window/rules/FingerPress.h"
 
 using namespace driver;
-using game::Integer;
 
 // A finger on the board: a drag is the left button's drag, a tap a left click
 // however the finger wobbles, and a finger held still offers the placement
 // assists in a menu; menus and the question bar take a finger as a click.
 namespace {
 
-const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
+const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
 // Cell 1 holds 2, cell 2 holds 3, cell 3 holds 1; the rest are two swapped pairs.
-const std::vector<Integer> Cycle{2, 3, 1, 5, 4, 6, 8, 7, 9};
+const std::vector<int> Cycle{2, 3, 1, 5, 4, 6, 8, 7, 9};
 
-std::unique_ptr<window::JigsawWindow> Open(const std::vector<Integer>& pieces, bool swapMode) {
+std::unique_ptr<window::JigsawWindow> Open(const std::vector<int>& pieces, bool swapMode) {
     auto w = OpenGame();
     SetBoard(*w, pieces);
     if (swapMode) Choose(w->Menu().swapMode);
@@ -54,7 +53,7 @@ void TapItem(QMenu* menu, QAction* action) {
 
 // The board, the window and the progress line as the player sees them.
 struct Seen {
-    std::vector<Integer> pieces;
+    std::vector<int> pieces;
     QImage window;
     QString progress;
     game::Move last;
@@ -82,7 +81,7 @@ TEST(Touch, FingerDragIsTheMouseDragOverTheSamePoints) {
     struct Step {
         bool visible, dragging;
         float left, top;
-        Integer selected;
+        int selected;
         bool operator==(const Step&) const = default;
     };
     const auto step = [](const window::JigsawWindow& w) {
@@ -111,7 +110,7 @@ TEST(Touch, FingerDragIsTheMouseDragOverTheSamePoints) {
         const Seen seen = Look(*finger);
         EXPECT_TRUE(seen == Look(*mouse)) << "swap mode " << swapMode;
         if (!swapMode) {
-            EXPECT_EQ(seen.pieces, (std::vector<Integer>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+            EXPECT_EQ(seen.pieces, (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
         }
         EXPECT_FALSE(HoldSign(*finger)->isVisible());
     }
@@ -168,14 +167,14 @@ TEST(Touch, TapsInSwapModeChooseSwapAndChangeTheirMind) {
         EXPECT_EQ(finger->FloatingPiece()->Visible(), mouse->FloatingPiece()->Visible()) << cell;
         EXPECT_TRUE(Look(*finger) == Look(*mouse)) << cell;
     }
-    EXPECT_EQ(Pieces(*finger), (std::vector<Integer>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*finger), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
     EXPECT_EQ(finger->Game().OutOfPlace(), 4);
 }
 
 TEST(Touch, AFingerHeldOnAPieceOffersTheAssists) {
     struct Case {
         int item;  // in the menu, from the top
-        std::vector<Integer> after;
+        std::vector<int> after;
     };
     const Case cases[] = {
         {0, {3, 2, 1, 5, 4, 6, 8, 7, 9}},  // send home: 2 goes home, cell 1 gets 3
@@ -246,7 +245,7 @@ TEST(Touch, AHeldMouseButtonKeepsItsPieceAndOpensNoMenu) {
     EXPECT_FALSE(HoldSign(*w)->isVisible());
     EXPECT_TRUE(w->Game().Dragging());
     Release(*w, w->Board(), CellCentre(*w, 2));
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
 }
 
 TEST(Touch, AFingerRestingDuringADragOpensNoMenu) {
@@ -265,7 +264,7 @@ TEST(Touch, AFingerRestingDuringADragOpensNoMenu) {
             EXPECT_EQ(Pieces(*w), Pairs);  // chosen where it came down, as by the mouse
             EXPECT_EQ(w->Game().SelectedCell(), 1);
         } else {
-            EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+            EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
         }
     }
 }
@@ -291,7 +290,7 @@ TEST(Touch, ASecondFingerChangesNothing) {
             EXPECT_EQ(Pieces(*w), Pairs);
             EXPECT_EQ(w->Game().SelectedCell(), 1);
         } else {
-            EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+            EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
             EXPECT_FALSE(w->Game().Dragging());
         }
     }

@@ -10,12 +10,11 @@
 #include "support/TestDesktop.h"
 
 using namespace driver;
-using game::Integer;
 
 namespace {
 
 // A cycle of three (cells 1, 2, 3), two pairs, and two pieces home.
-const std::vector<Integer> Mixed{2, 3, 1, 5, 4, 6, 8, 7, 9};
+const std::vector<int> Mixed{2, 3, 1, 5, 4, 6, 8, 7, 9};
 
 void Undo(window::JigsawWindow& w) { Key(w, Qt::Key_Z, Qt::ControlModifier); }
 void Redo(window::JigsawWindow& w) { Key(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
@@ -25,7 +24,7 @@ void RedoByY(window::JigsawWindow& w) { Key(w, Qt::Key_Y, Qt::ControlModifier); 
 // progress line.
 struct Seen {
     QImage board;
-    std::vector<Integer> pieces;
+    std::vector<int> pieces;
     QString progress;
 };
 Seen Look(const window::JigsawWindow& w) {
@@ -166,7 +165,7 @@ TEST(Undo, ANewMoveTakesTheRedoAway) {
     Drag(*w, 1, 3);
     EXPECT_FALSE(w->Menu().redo->Enabled());
     Redo(*w);
-    EXPECT_EQ(Pieces(*w), (std::vector<Integer>{1, 3, 2, 5, 4, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 3, 2, 5, 4, 6, 8, 7, 9}));
     Undo(*w);
     EXPECT_EQ(Pieces(*w), Mixed);
     EXPECT_FALSE(w->Menu().undo->Enabled());

@@ -4,7 +4,6 @@
 
 #include "game/Deal.h"
 
-using game::Integer;
 
 namespace {
 
@@ -14,29 +13,29 @@ game::Random FrozenClockRandom(std::uint64_t seed) {
 }
 
 // The piece in each cell, index 0 unused.
-std::vector<Integer> DealPieces(Integer sos, game::RandomSource& random) {
-    return game::Deal(sos, random).PieceInCell();
+std::vector<int> DealPieces(int perSide, game::RandomSource& random) {
+    return game::Deal(perSide, random).PieceInCell();
 }
 
 }  // namespace
 
 TEST(Deal, EveryCountObeysTheRulesOverManyDeals) {
-    for (Integer sos = 2; sos <= 12; ++sos) {
-        const int pieceCount = sos * sos;
-        game::Random random = FrozenClockRandom(static_cast<std::uint64_t>(sos));
+    for (int perSide = 2; perSide <= 12; ++perSide) {
+        const int pieceCount = perSide * perSide;
+        game::Random random = FrozenClockRandom(static_cast<std::uint64_t>(perSide));
         for (int deal = 0; deal < 300; ++deal) {
-            const game::Board dealt = game::Deal(sos, random);
-            const std::vector<Integer>& board = dealt.PieceInCell();
+            const game::Board dealt = game::Deal(perSide, random);
+            const std::vector<int>& board = dealt.PieceInCell();
             // A board holds each piece once by construction; the count is its own.
             ASSERT_EQ(dealt.CellCount(), pieceCount);
             ASSERT_GE(dealt.OutOfPlace(), 2);
             for (int cell = 1; cell <= pieceCount - 3; ++cell) {
-                ASSERT_NE(board[cell], cell) << "own place, sos " << sos;
+                ASSERT_NE(board[cell], cell) << "own place, perSide " << perSide;
                 if (cell > 1) {
-                    ASSERT_NE(board[cell], board[cell - 1] + 1) << "seamless after, sos " << sos;
+                    ASSERT_NE(board[cell], board[cell - 1] + 1) << "seamless after, perSide " << perSide;
                 }
-                if (cell > sos) {
-                    ASSERT_NE(board[cell], board[cell - sos] + sos) << "seamless below, sos " << sos;
+                if (cell > perSide) {
+                    ASSERT_NE(board[cell], board[cell - perSide] + perSide) << "seamless below, perSide " << perSide;
                 }
             }
         }
@@ -57,7 +56,7 @@ TEST(Deal, TheLastThreeCellsMayHoldTheirOwnPieces) {
 
 TEST(Deal, ConsecutiveDealsDifferEvenWithAFrozenClock) {
     game::Random random = FrozenClockRandom(1);
-    std::set<std::vector<Integer>> boards;
+    std::set<std::vector<int>> boards;
     for (int deal = 0; deal < 50; ++deal) boards.insert(DealPieces(6, random));
     EXPECT_EQ(boards.size(), 50u);
 }

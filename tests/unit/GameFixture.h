@@ -11,19 +11,18 @@
 // observer to show.
 namespace unit {
 
-using game::Integer;
 
 // Remembers what the game asked to show.
 struct Recorder final : game::GameObserver {
-    std::vector<Integer> cells;  // every cell drawn anew, in order
+    std::vector<int> cells;  // every cell drawn anew, in order
     int boards = 0, shown = 0, hidden = 0, statuses = 0, chimes = 0, cursors = 0;
     bool lastShowLifted = false;
-    Integer lastShowCell = 0;
+    int lastShowCell = 0;
 
     void PictureChanged() override {}
     void BoardChanged() override { ++boards; }
-    void CellsChanged(const std::vector<Integer>& c) override { cells.insert(cells.end(), c.begin(), c.end()); }
-    void FloatingPieceShown(Integer, Integer cell, bool lifted) override {
+    void CellsChanged(const std::vector<int>& c) override { cells.insert(cells.end(), c.begin(), c.end()); }
+    void FloatingPieceShown(int, int cell, bool lifted) override {
         ++shown;
         lastShowLifted = lifted;
         lastShowCell = cell;
@@ -42,21 +41,21 @@ struct Fixture {
     game::Game game{random};
     Recorder seen;
 
-    explicit Fixture(std::vector<Integer> inCells, game::PlayMode mode = game::PlayMode::Drag) {
-        Integer sos = 2;
-        while (static_cast<std::size_t>(sos * sos) + 1 < inCells.size()) ++sos;
-        game.Restore("Tree", "/tmp/Tree.jpg", *game::Board::FromPieces(sos, std::move(inCells)));
+    explicit Fixture(std::vector<int> inCells, game::PlayMode mode = game::PlayMode::Drag) {
+        int perSide = 2;
+        while (static_cast<std::size_t>(perSide * perSide) + 1 < inCells.size()) ++perSide;
+        game.Restore("Tree", "/tmp/Tree.jpg", *game::Board::FromPieces(perSide, std::move(inCells)));
         if (mode == game::PlayMode::Swap) game.SwitchMode();
         game.SetObserver(&seen);
     }
-    std::vector<Integer> Pieces() const { return game.Pieces().PieceInCell(); }
+    std::vector<int> Pieces() const { return game.Pieces().PieceInCell(); }
     // Forgets what was seen so far.
     void Watch() { seen = Recorder(); }
 };
 
 inline game::Move MoveOf(std::vector<std::pair<int, int>> exchanges) {
     game::Move move;
-    for (auto [from, to] : exchanges) move.exchanges.push_back({Integer(from), Integer(to)});
+    for (auto [from, to] : exchanges) move.exchanges.push_back({int(from), int(to)});
     return move;
 }
 

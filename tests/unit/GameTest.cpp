@@ -9,30 +9,36 @@
 #include "window/rules/FloatingPiece.h"
 
 using game::BoardAction;
-using game::Integer;
 using unit::Fixture;
 using unit::MoveOf;
 
 
 TEST(Controls, EachButtonAndKeysAskForOneAction) {
-    struct Case { int button, keys; BoardAction expected; };
-    const Case cases[] = {
-        {1, 0, BoardAction::Take},
-        {2, 1, BoardAction::SendHome},
-        {2, 2, BoardAction::Fetch},
-        {2, 3, BoardAction::SendHomeAndFetch},
-        {2, 0, BoardAction::Nothing},  // plain right click
-        {2, 4, BoardAction::Nothing},  // Alt
-        {2, 5, BoardAction::Nothing},  // Alt + Shift
-        {2, 7, BoardAction::Nothing},
-        {1, 1, BoardAction::Nothing},  // left with Shift, Ctrl or Alt
-        {1, 2, BoardAction::Nothing},
-        {1, 4, BoardAction::Nothing},
-        {4, 0, BoardAction::Nothing},  // middle
-        {4, 1, BoardAction::Nothing},
+    using B = game::MouseButton;
+    using enum game::Modifier;
+    struct Case {
+        B button;
+        game::Modifiers modifiers;
+        BoardAction expected;
+        const char* what;
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(game::ActionForPress(c.button, c.keys), c.expected) << c.button << " " << c.keys;
+    const Case cases[] = {
+        {B::Left, {}, BoardAction::Take, "left"},
+        {B::Right, Shift, BoardAction::SendHome, "Shift right"},
+        {B::Right, Ctrl, BoardAction::Fetch, "Ctrl right"},
+        {B::Right, Shift | Ctrl, BoardAction::SendHomeAndFetch, "Shift Ctrl right"},
+        {B::Right, {}, BoardAction::Nothing, "plain right click"},
+        {B::Right, Alt, BoardAction::Nothing, "Alt right"},
+        {B::Right, Alt | Shift, BoardAction::Nothing, "Alt Shift right"},
+        {B::Right, Shift | Ctrl | Alt, BoardAction::Nothing, "Shift Ctrl Alt right"},
+        {B::Left, Shift, BoardAction::Nothing, "left with Shift"},
+        {B::Left, Ctrl, BoardAction::Nothing, "left with Ctrl"},
+        {B::Left, Alt, BoardAction::Nothing, "left with Alt"},
+        {B::Middle, {}, BoardAction::Nothing, "middle"},
+        {B::Middle, Shift, BoardAction::Nothing, "Shift middle"},
+        {B::None, {}, BoardAction::Nothing, "another button"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::ActionForPress(c.button, c.modifiers), c.expected) << c.what;
 }
 
 TEST(Controls, OnlyTheBoardsInnerAreaHoldsCells) {
@@ -45,11 +51,12 @@ TEST(Controls, OnlyTheBoardsInnerAreaHoldsCells) {
 }
 
 TEST(Controls, EveryButtonButTheRightAloneCarriesADrag) {
-    EXPECT_TRUE(game::CarriesDrag(1));
-    EXPECT_TRUE(game::CarriesDrag(0));  // a move with no button reported
-    EXPECT_TRUE(game::CarriesDrag(4));  // a middle release drops
-    EXPECT_TRUE(game::CarriesDrag(3));  // left and right held
-    EXPECT_FALSE(game::CarriesDrag(2));
+    using B = game::MouseButton;
+    EXPECT_TRUE(game::CarriesDrag(B::Left));
+    EXPECT_TRUE(game::CarriesDrag({}));  // a move with no button reported
+    EXPECT_TRUE(game::CarriesDrag(B::Middle));  // a middle release drops
+    EXPECT_TRUE(game::CarriesDrag(B::Left | B::Right));  // left and right held
+    EXPECT_FALSE(game::CarriesDrag(B::Right));
 }
 
 TEST(Game, APieceIsCarriedOnlyWhileLiftedInDragModeOnAnOpenBoard) {
@@ -91,6 +98,24 @@ TEST(Game, APictureFromOutsideIsTakenUnlessAPieceIsCarried) {
     EXPECT_FALSE(g.game.Dragging());
     EXPECT_FALSE(g.game.HasSelection());
     EXPECT_FALSE(g.game.FloatingPieceUp());
+}
+
+// The hand holds one piece at a time: a lift in Drag Mode ends a selection
+// left over from Swap Mode, so nothing is lifted and selected at once.
+TEST(Game, TheHandHoldsOnePieceLiftedOrSelected) {
+    Fixture f({0, 2, 1, 3, 4}, game::PlayMode::Swap);
+    EXPECT_EQ(f.game.Hand(), game::PieceInHand{});
+    f.game.Take(2);
+    EXPECT_EQ(f.game.Hand(), game::PieceInHand::Selected(2));
+    f.game.SwitchMode();  // out of sight, still selected
+    EXPECT_EQ(f.game.Hand(), game::PieceInHand::Selected(2));
+    f.game.Take(3);
+    EXPECT_EQ(f.game.Hand(), game::PieceInHand::Lifted(3));
+    EXPECT_FALSE(f.game.HasSelection());
+    EXPECT_EQ(f.game.SelectedCell(), 0);
+    f.game.ShowFinishedPicture();  // ends the drag, and nothing is left selected
+    EXPECT_EQ(f.game.Hand(), game::PieceInHand{});
+    EXPECT_FALSE(f.game.FloatingPieceUp());
 }
 
 TEST(Game, AFinishedBoardTakesNoMove) {
@@ -143,7 +168,7 @@ TEST(Game, ADropPutsTheLiftedPieceDownFirstThenTheOneItDisplaces) {
     f.game.Take(1);
     EXPECT_TRUE(f.seen.lastShowLifted);
     EXPECT_EQ(f.game.Drop(3), MoveOf({{1, 3}}));
-    EXPECT_EQ(f.seen.cells, (std::vector<Integer>{3, 1}));
+    EXPECT_EQ(f.seen.cells, (std::vector<int>{3, 1}));
     EXPECT_EQ(f.game.OutOfPlace(), 0);
     EXPECT_EQ(f.seen.chimes, 1);  // and that finished the puzzle
     EXPECT_EQ(f.game.AskedQuestion(), game::Question::AnotherPuzzle);
@@ -153,8 +178,8 @@ TEST(Game, ADropOnItsOwnCellRedrawsItTwiceAndChangesNothing) {
     Fixture f({0, 3, 2, 1, 4, 5, 6, 7, 8, 9});
     f.game.Take(1);
     EXPECT_EQ(f.game.Drop(1), MoveOf({{1, 1}}));
-    EXPECT_EQ(f.seen.cells, (std::vector<Integer>{1, 1}));
-    EXPECT_EQ(f.Pieces(), (std::vector<Integer>{0, 3, 2, 1, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(f.seen.cells, (std::vector<int>{1, 1}));
+    EXPECT_EQ(f.Pieces(), (std::vector<int>{0, 3, 2, 1, 4, 5, 6, 7, 8, 9}));
     EXPECT_FALSE(f.game.Dragging());
 }
 
@@ -195,12 +220,12 @@ TEST(Board, FindsTheCellHoldingAPieceFromTheFirstCell) {
 }
 
 TEST(Assists, APieceAlreadyHomeIsRedrawnInPlace) {
-    const std::vector<Integer> pieces{0, 2, 1, 3, 4};
+    const std::vector<int> pieces{0, 2, 1, 3, 4};
     for (int kind = 1; kind <= 3; ++kind) {
         Fixture f(pieces);
         const game::Move move = kind == 1 ? f.game.SendHome(3) : kind == 2 ? f.game.Fetch(3) : f.game.SendHomeAndFetch(3);
         EXPECT_EQ(f.Pieces(), pieces) << kind;
-        for (const Integer cell : f.seen.cells) EXPECT_EQ(cell, 3) << kind;
+        for (const int cell : f.seen.cells) EXPECT_EQ(cell, 3) << kind;
         EXPECT_EQ(f.seen.cells.size(), kind == 3 ? 4u : 2u) << kind;
         EXPECT_EQ(move.exchanges.back(), (game::Exchange{3, 3})) << kind;
     }
@@ -209,7 +234,7 @@ TEST(Assists, APieceAlreadyHomeIsRedrawnInPlace) {
 TEST(Assists, TwoPiecesInEachOthersPlacesBothGoHome) {
     // Send home, fetch: one exchange brings both home. Both: the second
     // exchange is of a cell with itself.
-    struct Case { int kind; std::vector<Integer> cells; };
+    struct Case { int kind; std::vector<int> cells; };
     const Case cases[] = {{1, {2, 1}}, {2, {2, 1}}, {3, {2, 1, 2, 2}}};
     for (const Case& c : cases) {
         Fixture f({0, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 16});
@@ -225,8 +250,8 @@ TEST(Assists, ACycleOfThree) {
     // Cell 1 holds 2, cell 2 holds 3, cell 3 holds 1 (C = 1, p = 2, D = 3).
     struct Case {
         int kind;
-        std::vector<Integer> after;
-        std::vector<Integer> cells;
+        std::vector<int> after;
+        std::vector<int> cells;
         game::Move move;
     };
     const Case cases[] = {

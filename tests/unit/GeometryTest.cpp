@@ -43,11 +43,11 @@ TEST(GridRect, TheWholeGridAtOnceIsEveryPositionAlone) {
     for (const auto& [width, height] : {std::pair{6045.0, 4000.0}, std::pair{22035.0, 13785.0},
                                         std::pair{90000.0, 60000.0}, std::pair{1234.5, 987.25},
                                         std::pair{7.0, 5.0}}) {
-        for (int sos = 2; sos <= 12; ++sos) {
-            const game::GridRects grid(sos, width, height);
-            for (int position = 1; position <= sos * sos; ++position)
-                ASSERT_EQ(grid.At(position), game::GridRect(position, sos, width, height))
-                    << width << " x " << height << ", " << sos << " a side, position " << position;
+        for (int perSide = 2; perSide <= 12; ++perSide) {
+            const game::GridRects grid(perSide, width, height);
+            for (int position = 1; position <= perSide * perSide; ++position)
+                ASSERT_EQ(grid.At(position), game::GridRect(position, perSide, width, height))
+                    << width << " x " << height << ", " << perSide << " a side, position " << position;
         }
     }
 }
@@ -71,11 +71,11 @@ TEST(CellAt, EveryPointOffTheBoardGoesToTheNearestCell) {
 TEST(CellAt, AgreesWithTheCellRectanglesAtEveryCount) {
     // Every cell's own corner maps back to that cell (a point on a line belongs
     // to the cell right of it or below it).
-    for (int sos = 2; sos <= 12; ++sos) {
+    for (int perSide = 2; perSide <= 12; ++perSide) {
         const double w = 11792.7, h = 9284;
-        for (int cell = 1; cell <= sos * sos; ++cell) {
-            const int column = (cell - 1) % sos, row = (cell - 1) / sos;
-            EXPECT_EQ(CellAt(column * w / sos + 0.01, row * h / sos + 0.01, sos, w, h), cell);
+        for (int cell = 1; cell <= perSide * perSide; ++cell) {
+            const int column = (cell - 1) % perSide, row = (cell - 1) / perSide;
+            EXPECT_EQ(CellAt(column * w / perSide + 0.01, row * h / perSide + 0.01, perSide, w, h), cell);
         }
     }
 }

@@ -6,7 +6,6 @@
 
 #include "GameFixture.h"
 
-using game::Integer;
 using unit::Fixture;
 using unit::MoveOf;
 
@@ -14,7 +13,7 @@ namespace {
 
 // A cycle of three (cells 1, 2, 3 hold 2, 3, 1), two pieces in each other's
 // places (4 and 5), and the rest home.
-const std::vector<Integer> Mixed{0, 2, 3, 1, 5, 4, 6, 7, 8, 9};
+const std::vector<int> Mixed{0, 2, 3, 1, 5, 4, 6, 7, 8, 9};
 
 struct Kind {
     const char* name;
@@ -39,12 +38,12 @@ TEST(History, UndoAndRedoGiveBackEachKindOfMoveExactly) {
     for (const Kind& k : EveryKindOfMove()) {
         Fixture f(Mixed, k.mode);
         const auto before = f.Pieces();
-        const Integer countBefore = f.game.OutOfPlace();
+        const int countBefore = f.game.OutOfPlace();
         EXPECT_FALSE(f.game.CanUndo()) << k.name;
         const game::Move move = k.play(f.game);
         ASSERT_FALSE(move.ChangesNothing()) << k.name;
         const auto after = f.Pieces();
-        const Integer countAfter = f.game.OutOfPlace();
+        const int countAfter = f.game.OutOfPlace();
         ASSERT_TRUE(f.game.CanUndo()) << k.name;
 
         f.Watch();
@@ -52,7 +51,7 @@ TEST(History, UndoAndRedoGiveBackEachKindOfMoveExactly) {
         EXPECT_EQ(f.Pieces(), before) << k.name;
         EXPECT_EQ(f.game.OutOfPlace(), countBefore) << k.name;
         // Only the move's cells are drawn again, the last exchange first.
-        std::vector<Integer> cells;
+        std::vector<int> cells;
         for (auto e = move.exchanges.rbegin(); e != move.exchanges.rend(); ++e) {
             cells.push_back(e->from);
             cells.push_back(e->to);
@@ -78,9 +77,9 @@ TEST(History, ReachesBackToTheDealAndForwardAgain) {
     // No limit: a long game is taken back to where it started.
     Fixture f({0, 2, 1, 3, 4, 5, 6, 7, 8, 10, 9, 11, 12, 13, 14, 16, 15});
     const auto dealt = f.Pieces();
-    std::vector<std::vector<Integer>> boards;
+    std::vector<std::vector<int>> boards;
     for (int i = 0; i < 600; ++i) {
-        const auto a = static_cast<Integer>(3 + i % 7), b = static_cast<Integer>(11 + i % 3);
+        const auto a = static_cast<int>(3 + i % 7), b = static_cast<int>(11 + i % 3);
         f.game.Take(a);
         f.game.Drop(b);
         boards.push_back(f.Pieces());
@@ -130,7 +129,7 @@ TEST(History, UndoAndRedoFirstLetGoOfThePieceInHand) {
     drag.game.Undo();
     EXPECT_FALSE(drag.game.Dragging());
     EXPECT_FALSE(drag.game.FloatingPieceUp());
-    EXPECT_EQ(drag.seen.cells, (std::vector<Integer>{7, 4, 5}));
+    EXPECT_EQ(drag.seen.cells, (std::vector<int>{7, 4, 5}));
     EXPECT_TRUE(drag.game.Drop(1).IsEmpty());  // no later release drops it
     drag.game.Take(7);
     drag.game.Redo();

@@ -11,7 +11,7 @@ using unit::Fixture;
 
 namespace {
 // Two pairs out of place (1 and 2, 3 and 4), the rest home: two swaps finish it.
-const std::vector<game::Integer> TwoPairs{0, 2, 1, 4, 3, 5, 6, 7, 8, 9};
+const std::vector<int> TwoPairs{0, 2, 1, 4, 3, 5, 6, 7, 8, 9};
 }  // namespace
 
 TEST(PlayRecord, CountsEveryKindOfMoveThatChangesTheBoardAndFollowsUndoAndRedo) {

@@ -10,9 +10,8 @@ using files::SavedGameBytes;
 
 namespace {
 
-using game::Integer;
 
-game::Board Pieces(Integer sos, std::vector<Integer> inCells) {
+game::Board Pieces(int sos, std::vector<int> inCells) {
     return *game::Board::FromPieces(sos, std::move(inCells));
 }
 
@@ -23,7 +22,7 @@ SavedGame TwoByTwo() {
 const std::string TwoByTwoBytes =
     "/home/kid/Pictures/Tree.jpg\r\nTree\r\n 2 \r\n 3 \r\n 1 \r\n 4 \r\n 2 \r\n";
 
-SavedGame Identity(int sos) { return SavedGame{"p", "n", game::Board::Solved(static_cast<Integer>(sos))}; }
+SavedGame Identity(int sos) { return SavedGame{"p", "n", game::Board::Solved(static_cast<int>(sos))}; }
 
 }  // namespace
 
@@ -42,7 +41,7 @@ TEST(SavedGameFile, WritesTheExactBytes) {
 TEST(SavedGameFile, ReadsBackWhatItWrites) {
     for (int sos = 2; sos <= 12; ++sos) {
         SavedGame g = Identity(sos);
-        g.Pieces.Exchange(1, static_cast<Integer>(sos * sos));
+        g.Pieces.Exchange(1, static_cast<int>(sos * sos));
         EXPECT_EQ(ParseSavedGame(*SavedGameBytes(g)), g) << sos;
     }
 }

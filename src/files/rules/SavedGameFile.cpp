@@ -84,8 +84,10 @@ std::optional<std::string> SavedGameBytes(const SavedGame& game) {
         out += text;
         out += LineEnd;
     };
-    auto numberLine = [&out](Integer value) {
-        out += game::SignedText(value);
+    // The file's numbers are 16-bit: a board's count and its pieces (at most
+    // 144) always fit.
+    auto numberLine = [&out](int value) {
+        out += game::SignedText(static_cast<Integer>(value));
         out += ' ';
         out += LineEnd;
     };
@@ -93,7 +95,7 @@ std::optional<std::string> SavedGameBytes(const SavedGame& game) {
     textLine(game.PictureName);
     const game::Board& board = game.Pieces;
     numberLine(board.PiecesPerSide());
-    for (Integer cell = 1; cell <= board.CellCount(); ++cell) numberLine(board.PieceIn(cell));
+    for (int cell = 1; cell <= board.CellCount(); ++cell) numberLine(board.PieceIn(cell));
     return out;
 }
 
@@ -107,7 +109,7 @@ std::optional<SavedGame> ParseSavedGame(std::string_view bytes) {
     if (!sos || *sos < game::FewestPiecesPerSide || *sos > game::MostPiecesPerSide) return std::nullopt;
 
     const int pieceCount = *sos * *sos;
-    std::vector<Integer> pieces(static_cast<std::size_t>(pieceCount) + 1, 0);
+    std::vector<int> pieces(static_cast<std::size_t>(pieceCount) + 1, 0);
     for (std::size_t cell = 1; cell < pieces.size(); ++cell) {
         const std::optional<Integer> piece = in.NumberField();
         if (!piece) return std::nullopt;

@@ -16,7 +16,8 @@ struct Point {
 // Where the floating piece goes for a pointer at `pointer` (board twips), given
 // the board's own place, the press that lifted the piece and the offset of the
 // piece's corner from the board's at the lift: it keeps the offset it had to the
-// pointer at the press. Nothing moves for a pointer at the press point itself.
+// pointer at the press. Kept as in older versions, on purpose: nothing moves for
+// a pointer at the press point itself, even when the piece moved away since.
 std::optional<Point> FollowPosition(Point boardCorner, Point pointer, Point press, Point grabOffset);
 
 // The middle of the floating piece in board twips; the piece's size is that of
