@@ -24,6 +24,10 @@ test_packages=(
   cups printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev
   xvfb xauth x11-utils openbox
+  # Wayland: Qt's platform for it, and two compositors the tests start headless
+  # (weston draws no titles, so Qt does; sway draws its own), with keys typed
+  # into sway, screenshots of both, and what the compositor tells its clients.
+  qt6-wayland weston sway wtype grim wayland-utils
   # Installing and packaging: the checks of tests/install.
   desktop-file-utils appstream dpkg-dev lintian man-db bsdextrautils
   # Reading the translated window back from a screenshot.
