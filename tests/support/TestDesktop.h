@@ -21,6 +21,9 @@ public:
     QSizeF ScreenSize() const override;
     QSizeF AvailableArea() const override;
     QPointF AvailableOrigin() const override;
+    // As the real desktop's (the window system the tests run on).
+    bool PlacesWindows() const override { return platform::QtDesktop().PlacesWindows(); }
+    QSizeF UnseenFrame() const override { return platform::QtDesktop().UnseenFrame(); }
     std::chrono::milliseconds PrinterPatience() const override { return printerPatience; }
     QString ProgramFolder() const override;
     QString DataFolder() const override;
