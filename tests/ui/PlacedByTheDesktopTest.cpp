@@ -52,11 +52,6 @@ TEST_F(PlacedByTheDesktop, TheWindowIsSizedButNeverMoved) {
 
     driver::Choose(w->Menu().fitScreen);
     EXPECT_EQ(w->pos(), PlacedThere) << "Fit Screen";
-    // The window and the frame round it fit the screen, as tall as that allows
-    // (the squirrel's proportions make the height the limit).
-    EXPECT_LE(w->Width() + FrameWidth, ScreenWidth);
-    EXPECT_LE(w->Height() + FrameHeight, ScreenHeight);
-    EXPECT_GT(w->Height() + FrameHeight, ScreenHeight - 15 * 3);
 
     driver::Choose(w->Menu().normalScale);
     EXPECT_EQ(w->pos(), PlacedThere) << "Normal again";
@@ -68,6 +63,20 @@ TEST_F(PlacedByTheDesktop, TheWindowIsSizedButNeverMoved) {
     EXPECT_EQ(w->pos(), PlacedThere) << "a larger picture";
 }
 
+// The offscreen platform reports a frame of its own round a shown window, which
+// then takes the unseen frame's place: these run before the window is shown,
+// as at start-up, where no frame is known yet.
+TEST_F(PlacedByTheDesktop, FitScreenLeavesRoomForTheUnseenFrame) {
+    auto w = driver::OpenUnshown();
+    driver::Choose(w->Menu().fitScreen);
+    ASSERT_FALSE(w->Layout().NormalScale());
+    // The window and the frame round it fit the screen, as tall as that allows
+    // (the squirrel's proportions make the height the limit).
+    EXPECT_LE(w->Width() + FrameWidth, ScreenWidth);
+    EXPECT_LE(w->Height() + FrameHeight, ScreenHeight);
+    EXPECT_GT(w->Height() + FrameHeight, ScreenHeight - 15 * 3);
+}
+
 // At Normal scale a picture 640 pixels high makes a window of 11260 twips,
 // which fits the 11520 of the screen only without the unseen frame's 495.
 TEST_F(PlacedByTheDesktop, APictureThatFitsOnlyWithoutTheUnseenFrameOpensAtFitScreen) {
@@ -77,7 +86,7 @@ TEST_F(PlacedByTheDesktop, APictureThatFitsOnlyWithoutTheUnseenFrameOpensAtFitSc
     };
     for (const Case c : {Case{QSizeF(FrameWidth, FrameHeight), false}, Case{QSizeF(), true}}) {
         driver::Desktop().unseenFrame = c.unseenFrame;
-        auto w = driver::OpenGame();
+        auto w = driver::OpenUnshown();
         driver::PutPictureInPlay(*w, Plain(400, 640));
         EXPECT_EQ(w->Layout().NormalScale(), c.normal) << "unseen frame " << c.unseenFrame->height();
         EXPECT_LE(w->Height() + c.unseenFrame->height(), ScreenHeight);
