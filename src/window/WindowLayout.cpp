@@ -22,7 +22,7 @@ QSizeF WindowLayout::Room() const {
     // A frame the window system reports is part of the window's outer size
     // already; one drawn round it unseen must find room too.
     const QSize seen = window_.frameGeometry().size() - window_.size();
-    if (seen.isEmpty()) room -= desktop_.UnseenFrame();
+    if (seen.isNull()) room -= desktop_.UnseenFrame();
     return room;
 }
 
