@@ -108,6 +108,7 @@ TEST(WaylandPlay, APictureDroppedOrPastedBecomesThePuzzle) {
     Type(*w, {"-M", "ctrl", "-k", "v", "-m", "ctrl"}, {});
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->Game().PictureName() == "150x100"; }, CompositorPatience))
         << w->Game().PictureName();
+    EmptyClipboard();
 }
 
 TEST(WaylandPlay, AFinishedPuzzleChimesAndTheBoardIsReadAsATable) {
