@@ -16,6 +16,8 @@ build_packages=(
   libgtest-dev libbenchmark-dev
   libxcb1-dev
   fonts-liberation2
+  # Qt's Wayland platform: the game runs natively on a Wayland desktop.
+  qt6-wayland
   # Translations: lupdate/lrelease and CMake's rules for them; Qt's own words
   # (dialogs, buttons) in the player's language; gettext for the desktop entry.
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n gettext
@@ -24,6 +26,9 @@ test_packages=(
   cups printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev
   xvfb xauth x11-utils openbox
+  # Wayland: two compositors the tests start headless (weston draws no titles,
+  # so Qt does; sway draws its own), and wtype to type keys into sway.
+  weston sway wtype
   # Installing and packaging: the checks of tests/install.
   desktop-file-utils appstream dpkg-dev lintian man-db bsdextrautils
   # Reading the translated window back from a screenshot.

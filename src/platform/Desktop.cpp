@@ -30,8 +30,18 @@ QPointF QtDesktop::AvailableOrigin() const {
     return {PixelsToTwips(pixels.x()), PixelsToTwips(pixels.y())};
 }
 
-bool QtDesktop::PlacesWindows() const {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+namespace {
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+}  // namespace
+
+bool QtDesktop::PlacesWindows() const { return !OnWayland(); }
+
+QSizeF QtDesktop::UnseenFrame() const {
+    if (!OnWayland()) return {};
+    // As much as Qt's own title bar and borders under Wayland take (3 pixels
+    // each side, a title 30 pixels high), which is more than sway's and about
+    // as much as KDE's: enough for the window to fit, its title included.
+    return {PixelsToTwips(3 + 3), PixelsToTwips(30 + 3)};
 }
 
 QString QtDesktop::ProgramFolder() const { return QCoreApplication::applicationDirPath(); }

@@ -26,6 +26,11 @@ public:
     // Whether the program may place its window itself. Wayland's compositors
     // place windows as they see fit and ignore a program's wish.
     virtual bool PlacesWindows() const { return true; }
+    // Room (twips, both sides together) for a frame the desktop may draw round
+    // the window without ever telling the program its size: a Wayland
+    // compositor that draws the title itself (sway, KDE) says nothing of it.
+    // Where the window system reports the frames it draws, none.
+    virtual QSizeF UnseenFrame() const { return {}; }
     // How long a print may wait for the printer to answer before the game
     // gives it up and says so.
     virtual std::chrono::milliseconds PrinterPatience() const { return std::chrono::seconds(30); }
@@ -58,6 +63,7 @@ public:
     QSizeF AvailableArea() const override;
     QPointF AvailableOrigin() const override;
     bool PlacesWindows() const override;
+    QSizeF UnseenFrame() const override;
     QString ProgramFolder() const override;
     QString DataFolder() const override;
     QString SettingsFile() const override;

@@ -11,9 +11,10 @@ namespace window {
 
 namespace {
 // At Normal scale the window opens in the middle of the screen; at Fit Screen
-// (a picture too big for the screen) it keeps the screen's corner.
+// (a picture too big for the screen) it keeps the screen's corner. Under
+// Wayland the desktop chooses where it opens.
 void Place(JigsawWindow& w) {
-    if (w.Layout().NormalScale()) w.CentreOnScreen();
+    if (w.Layout().NormalScale()) w.Layout().CentreOnScreen();
 }
 }  // namespace
 

@@ -17,8 +17,17 @@ WindowLayout::WindowLayout(platform::Form& window, BoardView& board, StatusLine&
                            const files::SourcePicture& picture, const platform::Desktop& desktop)
     : window_(window), board_(board), status_(status), picture_(picture), desktop_(desktop) {}
 
+QSizeF WindowLayout::Room() const {
+    QSizeF room = desktop_.AvailableArea();
+    // A frame the window system reports is part of the window's outer size
+    // already; one drawn round it unseen must find room too.
+    const QSize seen = window_.frameGeometry().size() - window_.size();
+    if (seen.isNull()) room -= desktop_.UnseenFrame();
+    return room;
+}
+
 LayoutInput WindowLayout::Input(int piecesPerSide) const {
-    const QSizeF room = desktop_.AvailableArea();
+    const QSizeF room = Room();
     LayoutInput in;
     // The picture is measured with the frame a box would put round it.
     in.pictureWidth = picture_.Width() + platform::PictureBox::BorderTwips;
@@ -47,7 +56,7 @@ void WindowLayout::LayOut(int piecesPerSide) {
 
 void WindowLayout::LayOutNewPicture(int piecesPerSide) {
     if (normalScale_ && !window_.Minimized()) {
-        const QSizeF room = desktop_.AvailableArea();
+        const QSizeF room = Room();
         if (!FitsAtNormalScale(Input(piecesPerSide), static_cast<game::Single>(room.width()),
                                static_cast<game::Single>(room.height()))) {
             SwitchScale(piecesPerSide);
@@ -75,17 +84,27 @@ void WindowLayout::KeepOnScreen() {
 }
 
 void WindowLayout::SwitchScale(int piecesPerSide) {
-    if (normalScale_) {
+    // Where the desktop places windows itself (Wayland), the window is neither
+    // moved nor asked where it is: its place there is unknown to the program,
+    // and one read back would be made up.
+    const bool places = desktop_.PlacesWindows();
+    if (normalScale_ && places) {
         savedLeft_ = window_.Left();
         savedTop_ = window_.Top();
     }
     normalScale_ = !normalScale_;
-    if (normalScale_)
-        window_.Move(savedLeft_, savedTop_);
-    else
-        window_.Move(static_cast<game::Single>(desktop_.AvailableOrigin().x()),
-                     static_cast<game::Single>(desktop_.AvailableOrigin().y()));
+    if (places) {
+        if (normalScale_)
+            window_.Move(savedLeft_, savedTop_);
+        else
+            window_.Move(static_cast<game::Single>(desktop_.AvailableOrigin().x()),
+                         static_cast<game::Single>(desktop_.AvailableOrigin().y()));
+    }
     LayOut(piecesPerSide);
+}
+
+void WindowLayout::CentreOnScreen() const {
+    if (desktop_.PlacesWindows()) window_.CentreOnScreen();
 }
 
 }  // namespace window

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSizeF>
+
 #include "game/Numbers.h"
 
 namespace files {
@@ -28,7 +30,8 @@ public:
     bool NormalScale() const { return normalScale_; }
     // How much the picture is enlarged (or shrunk) on the board.
     game::Single ScaleFactor() const { return scaleFactor_; }
-    // Where the window stood at Normal scale, to go back there from Fit Screen.
+    // Where the window stood at Normal scale, to go back there from Fit Screen
+    // (left as it was where the desktop places windows itself).
     game::Single SavedLeft() const { return savedLeft_; }
     game::Single SavedTop() const { return savedTop_; }
 
@@ -45,10 +48,18 @@ public:
     void LayOutNewPicture(int piecesPerSide);
 
     // Either item of the Scale menu switches to the other scale: leaving Normal
-    // keeps the window's place, coming back puts the window there again.
+    // keeps the window's place, coming back puts the window there again. Where
+    // the desktop places windows itself, only the size changes.
     void SwitchScale(int piecesPerSide);
 
+    // Puts the window in the middle of the screen, where the desktop lets
+    // programs place their windows; elsewhere the desktop chooses its place.
+    void CentreOnScreen() const;
+
 private:
+    // The part of the screen the whole window may take, less room for a frame
+    // drawn round it that the window system never reports.
+    QSizeF Room() const;
     // What the layout arithmetic needs to know now.
     LayoutInput Input(int piecesPerSide) const;
     // Moves the window the least distance that brings it whole inside the part

@@ -29,6 +29,7 @@ for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libcanberra0 libheif1 lib
   grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 grep -q "sound-theme-freedesktop" <<<"$(field Recommends)" || fail "Recommends lacks the sound theme"
+grep -q "qt6-wayland" <<<"$(field Recommends)" || fail "Recommends lacks Qt's Wayland platform"
 
 # ---- Files: the same as cmake --install puts under /usr ----
 diff -u <(sed "s/@ID@/$id/g; s|^|usr/|" "$here/installed-files.txt" | sort) \

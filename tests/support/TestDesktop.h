@@ -21,6 +21,10 @@ public:
     QSizeF ScreenSize() const override;
     QSizeF AvailableArea() const override;
     QPointF AvailableOrigin() const override;
+    // As the real desktop's (the window system the tests run on) unless a test
+    // sets its own.
+    bool PlacesWindows() const override { return placesWindows.value_or(platform::QtDesktop().PlacesWindows()); }
+    QSizeF UnseenFrame() const override { return unseenFrame.value_or(platform::QtDesktop().UnseenFrame()); }
     std::chrono::milliseconds PrinterPatience() const override { return printerPatience; }
     QString ProgramFolder() const override;
     QString DataFolder() const override;
@@ -31,7 +35,11 @@ public:
 
     QSizeF screen;     // twips; empty for the real screen
     QSizeF available;  // twips; empty for all of `screen`, or the real screen's available area
-    std::optional<QPointF> availableOrigin;  // twips; unset for the real screen's, or (0, 0) with `screen`
+    std::optional<QPointF> availableOrigin;
+    // A desktop like Wayland's: it places windows itself, and may draw a frame
+    // round them it never reports.
+    std::optional<bool> placesWindows;
+    std::optional<QSizeF> unseenFrame;  // twips; unset for the real screen's, or (0, 0) with `screen`
     QString folder;      // empty for the test program's own folder
     QString dataFolder;  // empty for a scratch folder of the test program's
     QString settingsFile;  // empty for a scratch file of the test program's
