@@ -19,13 +19,12 @@
 #include "wayland/Wayland.h"
 
 using namespace driver;
-using game::Integer;
 using wayland::UnderSway;
 
 namespace {
 
 constexpr int CompositorPatience = 60000;
-const std::vector<Integer> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};
+const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};
 
 std::unique_ptr<window::JigsawWindow> Play() {
     auto w = OpenUnshown();
@@ -67,7 +66,7 @@ TEST(WaylandPlay, TheKeyboardLiftsCarriesAndDropsAPiece) {
     // to cell 2, Space puts it down there: both pieces are home.
     Type(*w, {"-k", "Right", "-k", "space", "-k", "Right", "-k", "space"},
          {{Qt::Key_Right, {}}, {Qt::Key_Space, {}}, {Qt::Key_Right, {}}, {Qt::Key_Space, {}}});
-    const std::vector<Integer> done{1, 2, 4, 3, 5, 6, 8, 7, 9};
+    const std::vector<int> done{1, 2, 4, 3, 5, 6, 8, 7, 9};
     EXPECT_TRUE(QTest::qWaitFor([&] { return Pieces(*w) == done; }, CompositorPatience));
     EXPECT_EQ(Pieces(*w), done);
     EXPECT_FALSE(w->Game().CarryingPiece());
