@@ -41,7 +41,7 @@ RecordLine::RecordLine(QWidget* parent, platform::MenuItem* item, platform::Stat
     tick_.setInterval(1000);
     connect(&tick_, &QTimer::timeout, this, [this] { Refresh(); });
 
-    connect(item_, &platform::MenuItem::Click, this, [this] { SetShown(!Shown()); });
+    connect(item_, &platform::MenuItem::Chosen, this, [this] { SetShown(!Shown()); });
     item_->SetChecked(settings_.RecordShown());
     for (QWidget* watched : {static_cast<QWidget*>(progress_), static_cast<QWidget*>(question_)})
         watched->installEventFilter(this);

@@ -119,7 +119,7 @@ TEST(Board, UnscrambledShowsTheWholePictureAndClosesTheBoard) {
     for (int c = 1; c <= 9; ++c) EXPECT_EQ(w->Game().Pieces().PieceInCell()[c], c);
     EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Donations are appreciated " + window::ContactLine());
     EXPECT_TRUE(w->ProgressLine()->Visible());
-    EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
+    EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
 
     // The whole picture, with no frames between the pieces.
     const QImage board = driver::BoardImage(*w);

@@ -121,7 +121,7 @@ TEST(Completion, YesTwiceDealsTheSamePictureAgain) {
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_FALSE(w->QuestionBar()->Visible());
     EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::Greeting));
-    EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
+    EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
     EXPECT_TRUE(w->Menu().scrambled->Checked());
     EXPECT_EQ(driver::Desktop().chimes, beeps);
     // The board is open to play again.
@@ -135,7 +135,7 @@ TEST(Completion, NoOrTheQuestionAtTheSecondQuestionStartsLoadPicture) {
         auto w = OpenGame();
         ReachFirstQuestion(*w);
         ClickPanel(*w, w->QuestionBar(), 2);
-        QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Click);
+        QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Chosen);
         const int beeps = driver::Desktop().chimes;
         driver::CancelDialog();  // the open dialog comes up; the player thinks better of it
         ClickPanel(*w, w->QuestionBar(), panel);
@@ -172,7 +172,7 @@ TEST(Completion, AnotherPictureChosenAtTheSecondQuestionStartsANewPuzzle) {
     EXPECT_EQ(w->Game().PictureName(), "Meadow");
     EXPECT_EQ(w->Picture().Image().size(), QSize(300, 200));
     EXPECT_GE(w->Game().OutOfPlace(), 2);
-    EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
+    EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
 }
@@ -180,7 +180,7 @@ TEST(Completion, AnotherPictureChosenAtTheSecondQuestionStartsANewPuzzle) {
 TEST(Completion, ClickOnTheProgressLineDoesNothingWhilePlaying) {
     auto w = OpenGame();
     const std::vector<Integer> dealt = Pieces(*w);
-    QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Click);
+    QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Chosen);
     const int beeps = driver::Desktop().chimes;
     ClickPanel(*w, w->ProgressLine(), 1);
     EXPECT_EQ(Pieces(*w), dealt);

@@ -103,7 +103,7 @@ TEST(LoadPicture, ChosenPictureIsLaidOutAndDealtWithTheSameSos) {
     EXPECT_EQ(w->Game().Pieces().CellCount(), 16);
     EXPECT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), 16));
     EXPECT_FALSE(w->Game().HasSelection());
-    EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
+    EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
 
     window::LayoutInput in;
     in.pictureWidth = (320 + 4) * 15.0f;  // with a box's frame round it
@@ -246,9 +246,7 @@ TEST(LoadPicture, DialogOffersThePictureKindsAndKeepsTheLastFile) {
 // The one entry keeps its old description and lists every kind the game
 // reads: a file of each kind it names, under a name it matches, opens.
 TEST(LoadPicture, TheFilterOffersOnlyWhatTheGameReads) {
-    platform::CommonDialog dialog(nullptr);
-    dialog.Filter = files::LoadPictureCommand::PictureFilter();
-    const QStringList filters = dialog.NameFilters();
+    const QStringList filters{files::LoadPictureCommand::PictureNameFilter()};
     ASSERT_EQ(filters.size(), 1);
     ASSERT_TRUE(filters[0].startsWith("Picture Files (*.jpg, *gif, and others) (*.jpg *.jpeg *.gif *.bmp *.cur "
                                       "*.emf *.ico *.rle *.wmf "));
