@@ -5,6 +5,7 @@
 #include "game/Geometry.h"
 #include "support/TestDesktop.h"
 #include "support/Driver.h"
+#include "support/ReferenceBoard.h"
 #include "window/Settings.h"
 
 using driver::Choose;
@@ -12,7 +13,7 @@ using driver::OpenGame;
 
 namespace {
 
-const QColor BoardColour(64, 0, 64);
+using driver::BoardColour;
 
 // Mean difference per channel between a region of the board and a region of
 // the source picture of the same size in pixels.

@@ -7,6 +7,7 @@
 #include "game/Texts.h"
 #include "support/TestDesktop.h"
 #include "support/KnownBoard.h"
+#include "support/ReferenceBoard.h"
 #include "platform/StatusBar.h"
 
 using namespace driver;
@@ -14,7 +15,7 @@ using game::Integer;
 
 namespace {
 
-const QColor BoardColour(64, 0, 64);
+using driver::BoardColour;
 
 // Brings up the first question by a last drag.
 void ReachFirstQuestion(window::JigsawWindow& w) {

@@ -24,6 +24,7 @@
 #include "support/KnownBoard.h"
 #include "window/Settings.h"
 #include "window/rules/Layout.h"
+#include "platform/Twips.h"
 
 using driver::OpenGame;
 
@@ -94,8 +95,8 @@ TEST(LoadPicture, ChosenPictureIsLaidOutAndDealtWithTheSameSos) {
     const QString path = SavePng(dir, "Blocks.png", Blocks(320, 160, 4));
     Load(*w, path);
 
-    EXPECT_EQ(w->Picture().Width(), 320 * 15.0f);
-    EXPECT_EQ(w->Picture().Height(), 160 * 15.0f);
+    EXPECT_EQ(w->Picture().Width(), platform::PixelsToTwips(320));
+    EXPECT_EQ(w->Picture().Height(), platform::PixelsToTwips(160));
     EXPECT_EQ(w->Game().PictureName(), "Blocks");
     EXPECT_EQ(w->Game().PicturePath(), path.toStdString());
     EXPECT_EQ(w->Caption(), window::ContactLine() + " - Blocks - 4 x 4 - Drag Mode");
@@ -106,8 +107,8 @@ TEST(LoadPicture, ChosenPictureIsLaidOutAndDealtWithTheSameSos) {
     EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
 
     window::LayoutInput in;
-    in.pictureWidth = (320 + 4) * 15.0f;  // with a box's frame round it
-    in.pictureHeight = (160 + 4) * 15.0f;
+    in.pictureWidth = (320 + 4) * float{platform::TwipsPerPixel};  // with a box's frame round it
+    in.pictureHeight = (160 + 4) * float{platform::TwipsPerPixel};
     in.availableWidth = static_cast<float>(driver::Desktop().AvailableArea().width());
     in.availableHeight = static_cast<float>(driver::Desktop().AvailableArea().height());
     in.boxBorder = platform::PictureBox::BorderTwips;

@@ -17,6 +17,7 @@
 #include "support/TestDesktop.h"
 #include "support/KnownBoard.h"
 #include "window/Settings.h"
+#include "platform/Twips.h"
 
 extern char** environ;
 
@@ -194,8 +195,8 @@ TEST_F(SavedGame, RestoreLoadsThePictureFromItsPath) {
     EXPECT_EQ(w->Caption(), window::ContactLine() + " -  my pic  - 3 x 3 - Drag Mode");
     EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<Integer>{0, 2, 1, 3, 4, 5, 6, 9, 8, 7}));
     EXPECT_TRUE(w->Picture().Image() == picture);
-    EXPECT_EQ(w->Picture().Width(), 300 * 15.0f);
-    EXPECT_EQ(w->Board()->Width(), (300 + 4) * 15.0f);  // laid out for the picture
+    EXPECT_EQ(w->Picture().Width(), platform::PixelsToTwips(300));
+    EXPECT_EQ(w->Board()->Width(), platform::PixelsToTwips(300 + 4));  // laid out for the picture
     EXPECT_EQ(w->Game().OutOfPlace(), 4);
     EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
     EXPECT_FALSE(w->QuestionBar()->Visible());
@@ -231,9 +232,9 @@ TEST_F(SavedGame, RestoreKeepsTheScaleAndTheStatusSetting) {
     EXPECT_EQ(w->ProgressLine()->Panels(1).Text, " 2 pieces are out of place.");
     // Laid out for the restored picture at Fit Screen: the window as wide as
     // the screen allows (the picture 993.33 pixels at most), in proportion.
-    EXPECT_NEAR(w->Layout().ScaleFactor(), (15360.0 - 460) / (500 * 15), 1e-4);
-    EXPECT_EQ(w->Board()->ScaleWidth(), 993 * 15.0f);
-    EXPECT_EQ(w->Board()->ScaleHeight(), 238 * 15.0f);
+    EXPECT_NEAR(w->Layout().ScaleFactor(), (15360.0 - 460) / platform::PixelsToTwips(500), 1e-4);
+    EXPECT_EQ(w->Board()->ScaleWidth(), platform::PixelsToTwips(993));
+    EXPECT_EQ(w->Board()->ScaleHeight(), platform::PixelsToTwips(238));
 }
 
 TEST_F(SavedGame, RestoreShowsTransparentPartsWhite) {

@@ -14,6 +14,7 @@
 #include "support/TestDesktop.h"
 #include "support/Driver.h"
 #include "support/KnownBoard.h"
+#include "support/ReferenceBoard.h"
 #include "window/rules/Layout.h"
 #include "platform/StatusBar.h"
 
@@ -23,7 +24,7 @@ using window::JigsawWindow;
 
 // A 1024 x 768 screen at 15 twips to a pixel.
 constexpr float ScreenWidth = 15360, ScreenHeight = 11520;
-const QRgb BoardColour = qRgb(64, 0, 64);
+const QRgb BoardColour = driver::BoardColour.rgb();
 
 class ScaleTest : public ::testing::Test {
 protected:
