@@ -119,9 +119,9 @@ void RecordLine::Refresh() {
     }
     const QString text = FullText();
     // At the right of the bar's first panel, clear of its own text.
-    const QRect panel = bar->PanelRect(1).translated(bar->pos()).adjusted(2, 2, -4, -2);
+    const QRect panel = bar->PanelRect(0).translated(bar->pos()).adjusted(2, 2, -4, -2);
     const QFontMetrics metrics(label_->font());
-    const int taken = 4 + metrics.horizontalAdvance(bar->Panels(1).Text) + Gap;
+    const int taken = 4 + metrics.horizontalAdvance(bar->PanelAt(0).Text) + Gap;
     const QStringList lines = text.split(QLatin1Char('\n'));
     int needed = 0;
     for (const QString& line : lines) needed = std::max(needed, metrics.horizontalAdvance(line) + 2);

@@ -12,9 +12,9 @@ namespace {
 
 constexpr float BarHeight = 495;  // twips
 
-// The question bar's panels, as the bar numbers them: the question, Yes, No.
-constexpr int QuestionPanel = 1;
-constexpr int YesPanel = 2;
+// The question bar's panels, in the order they are added: the question, Yes, No.
+constexpr int QuestionPanel = 0;
+constexpr int YesPanel = 1;
 
 // The game's words in the player's language.
 QString Text(const char* text) { return QCoreApplication::translate(game::TextContext, text); }
@@ -36,7 +36,7 @@ StatusLine::StatusLine(QWidget* parent, game::Game& game, QString contactLine,
     question_->AddPanel(Text(game::NoAnswer), 600);
     question_->setVisible(false);
 
-    connect(question_, &platform::StatusBar::PanelClick, this, &StatusLine::PanelClicked);
+    connect(question_, &platform::StatusBar::PanelClicked, this, &StatusLine::PanelClicked);
 }
 
 QString StatusLine::ProgressText() const {
@@ -55,7 +55,7 @@ void StatusLine::ShowStatus() {
     const game::Question asked = game_.AskedQuestion();
     if (asked == game::Question::None) {
         question_->setVisible(false);
-        progress_->SetPanelText(1, ProgressText());
+        progress_->SetPanelText(0, ProgressText());
         progress_->setVisible(true);
     } else {
         progress_->setVisible(false);
@@ -79,9 +79,9 @@ void StatusLine::Arrange() {
     }
 }
 
-void StatusLine::PanelClicked(int panel) {
+void StatusLine::PanelClicked(int index) {
     // Yes says yes; No, and a click on the question itself, say no.
-    answered_(game_.Answer(panel == YesPanel));
+    answered_(game_.Answer(index == YesPanel));
 }
 
 }  // namespace window

@@ -92,7 +92,7 @@ TEST(Board, PiecesMenuDealsEveryCount) {
         EXPECT_EQ(w->Caption(), window::ContactLine() + QStringLiteral(" - Squirrel - %1 x %1 - Drag Mode").arg(n));
         EXPECT_FLOAT_EQ(w->FloatingPiece()->Width(), 6000.0f / static_cast<float>(n));
         EXPECT_FLOAT_EQ(w->FloatingPiece()->Height(), 4110.0f / static_cast<float>(n));
-        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+        EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Here's your puzzle to solve!");
         ExpectEachCellShowsItsPiece(*w);
     }
 }
@@ -118,7 +118,7 @@ TEST(Board, UnscrambledShowsTheWholePictureAndClosesTheBoard) {
     EXPECT_FALSE(w->Menu().scrambled->Checked());
     EXPECT_EQ(w->Game().OutOfPlace(), 0);
     for (int c = 1; c <= 9; ++c) EXPECT_EQ(w->Game().Pieces().PieceInCell()[c], c);
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Donations are appreciated " + window::ContactLine());
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Donations are appreciated " + window::ContactLine());
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
 
@@ -140,7 +140,7 @@ TEST(Board, UnscrambledShowsTheWholePictureAndClosesTheBoard) {
     EXPECT_TRUE(w->Menu().scrambled->Checked());
     EXPECT_FALSE(w->Menu().unscrambled->Checked());
     EXPECT_GE(w->Game().OutOfPlace(), 2);
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Here's your puzzle to solve!");
     ExpectEachCellShowsItsPiece(*w);
 }
 

@@ -24,7 +24,7 @@ void ReachFirstQuestion(window::JigsawWindow& w) {
     ASSERT_TRUE(w.QuestionBar()->Visible());
 }
 
-QString Question(const window::JigsawWindow& w) { return w.QuestionBar()->Panels(1).Text; }
+QString Question(const window::JigsawWindow& w) { return w.QuestionBar()->PanelAt(0).Text; }
 
 }  // namespace
 
@@ -57,8 +57,8 @@ TEST(Completion, SolvingATwoByTwoPuzzleByDragsShowsTheWholePicture) {
     EXPECT_FALSE(w->ProgressLine()->Visible());
     EXPECT_TRUE(w->QuestionBar()->Visible());
     EXPECT_EQ(Question(*w), "Congratulations!  Do another puzzle?");
-    EXPECT_EQ(w->QuestionBar()->Panels(2).Text, "Yes");
-    EXPECT_EQ(w->QuestionBar()->Panels(3).Text, "No");
+    EXPECT_EQ(w->QuestionBar()->PanelAt(1).Text, "Yes");
+    EXPECT_EQ(w->QuestionBar()->PanelAt(2).Text, "No");
     EXPECT_TRUE(w->Menu().unscrambled->Checked());
     EXPECT_FALSE(w->Menu().scrambled->Checked());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
@@ -84,10 +84,10 @@ TEST(Completion, YesToTheFirstQuestionAsksAboutTheSamePicture) {
     auto w = OpenGame();
     ReachFirstQuestion(*w);
     const int beeps = driver::Desktop().chimes;
-    ClickPanel(*w, w->QuestionBar(), 2);
+    ClickPanel(*w, w->QuestionBar(), 1);
     EXPECT_EQ(Question(*w), "Do the same picture again?");
-    EXPECT_EQ(w->QuestionBar()->Panels(2).Text, "Yes");
-    EXPECT_EQ(w->QuestionBar()->Panels(3).Text, "No");
+    EXPECT_EQ(w->QuestionBar()->PanelAt(1).Text, "Yes");
+    EXPECT_EQ(w->QuestionBar()->PanelAt(2).Text, "No");
     EXPECT_TRUE(w->QuestionBar()->Visible());
     EXPECT_FALSE(w->ProgressLine()->Visible());
     EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
@@ -97,7 +97,7 @@ TEST(Completion, YesToTheFirstQuestionAsksAboutTheSamePicture) {
 }
 
 TEST(Completion, NoOrTheQuestionItselfAtTheFirstQuestionEndsTheProgram) {
-    for (int panel : {3, 1}) {
+    for (int panel : {2, 0}) {
         auto w = OpenGame();
         ReachFirstQuestion(*w);
         const int beeps = driver::Desktop().chimes;
@@ -112,16 +112,16 @@ TEST(Completion, NoOrTheQuestionItselfAtTheFirstQuestionEndsTheProgram) {
 TEST(Completion, YesTwiceDealsTheSamePictureAgain) {
     auto w = OpenGame();
     ReachFirstQuestion(*w);
-    ClickPanel(*w, w->QuestionBar(), 2);
+    ClickPanel(*w, w->QuestionBar(), 1);
     const int beeps = driver::Desktop().chimes;
-    ClickPanel(*w, w->QuestionBar(), 2);
+    ClickPanel(*w, w->QuestionBar(), 1);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Game().PiecesPerSide(), 2);
     EXPECT_EQ(w->Game().PictureName(), "Squirrel");
     EXPECT_GE(w->Game().OutOfPlace(), 2);
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_FALSE(w->QuestionBar()->Visible());
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::Greeting));
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, QString::fromStdString(game::Greeting));
     EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
     EXPECT_TRUE(w->Menu().scrambled->Checked());
     EXPECT_EQ(driver::Desktop().chimes, beeps);
@@ -132,10 +132,10 @@ TEST(Completion, YesTwiceDealsTheSamePictureAgain) {
 }
 
 TEST(Completion, NoOrTheQuestionAtTheSecondQuestionStartsLoadPicture) {
-    for (int panel : {3, 1}) {
+    for (int panel : {2, 0}) {
         auto w = OpenGame();
         ReachFirstQuestion(*w);
-        ClickPanel(*w, w->QuestionBar(), 2);
+        ClickPanel(*w, w->QuestionBar(), 1);
         QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Chosen);
         const int beeps = driver::Desktop().chimes;
         driver::CancelDialog();  // the open dialog comes up; the player thinks better of it
@@ -143,16 +143,16 @@ TEST(Completion, NoOrTheQuestionAtTheSecondQuestionStartsLoadPicture) {
         EXPECT_EQ(load.count(), 1) << panel;
         EXPECT_TRUE(w->ProgressLine()->Visible()) << panel;
         EXPECT_FALSE(w->QuestionBar()->Visible()) << panel;
-        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Choose another picture.") << panel;
+        EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Choose another picture.") << panel;
         EXPECT_EQ(w->BackColor(), QColor(0, 0, 255)) << panel;
         EXPECT_EQ(driver::Desktop().chimes, beeps) << panel;
         EXPECT_TRUE(w->isVisible()) << panel;
         EXPECT_EQ(w->Game().OutOfPlace(), 0) << panel;
 
         // The progress line now up answers nothing.
-        ClickPanel(*w, w->ProgressLine(), 1);
+        ClickPanel(*w, w->ProgressLine(), 0);
         EXPECT_EQ(load.count(), 1) << panel;
-        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Choose another picture.") << panel;
+        EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Choose another picture.") << panel;
         EXPECT_TRUE(w->isVisible()) << panel;
     }
 }
@@ -166,16 +166,16 @@ TEST(Completion, AnotherPictureChosenAtTheSecondQuestionStartsANewPuzzle) {
 
     auto w = OpenGame();
     ReachFirstQuestion(*w);
-    ClickPanel(*w, w->QuestionBar(), 2);
+    ClickPanel(*w, w->QuestionBar(), 1);
     driver::PickInDialog(path);
-    ClickPanel(*w, w->QuestionBar(), 3);
+    ClickPanel(*w, w->QuestionBar(), 2);
 
     EXPECT_EQ(w->Game().PictureName(), "Meadow");
     EXPECT_EQ(w->Picture().Image().size(), QSize(300, 200));
     EXPECT_GE(w->Game().OutOfPlace(), 2);
     EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
     EXPECT_TRUE(w->ProgressLine()->Visible());
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Here's your puzzle to solve!");
 }
 
 TEST(Completion, ClickOnTheProgressLineDoesNothingWhilePlaying) {
@@ -183,11 +183,11 @@ TEST(Completion, ClickOnTheProgressLineDoesNothingWhilePlaying) {
     const std::vector<Integer> dealt = Pieces(*w);
     QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Chosen);
     const int beeps = driver::Desktop().chimes;
-    ClickPanel(*w, w->ProgressLine(), 1);
+    ClickPanel(*w, w->ProgressLine(), 0);
     EXPECT_EQ(Pieces(*w), dealt);
     EXPECT_EQ(load.count(), 0);
     EXPECT_EQ(driver::Desktop().chimes, beeps);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->QuestionBar()->Visible());
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::Greeting));
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, QString::fromStdString(game::Greeting));
 }

@@ -66,7 +66,7 @@ void Load(window::JigsawWindow& w, const QString& path) {
 struct Snapshot {
     explicit Snapshot(const window::JigsawWindow& w)
         : name(w.Game().PictureName()), path(w.Game().PicturePath()), board(w.Game().Pieces().PieceInCell()),
-          piecesPerSide(w.Game().PiecesPerSide()), caption(w.Caption()), status(w.ProgressLine()->Panels(1).Text),
+          piecesPerSide(w.Game().PiecesPerSide()), caption(w.Caption()), status(w.ProgressLine()->PanelAt(0).Text),
           picture(w.Picture().Image()), boardImage(driver::BoardImage(w)),
           colour(w.BackColor()), boardWidth(w.Board()->Width()), selection(w.Game().HasSelection()) {}
     bool operator==(const Snapshot&) const = default;
@@ -179,11 +179,11 @@ TEST(LoadPicture, CancelOrAFileThatIsNoPictureChangesNothing) {
 TEST(LoadPicture, CancelAfterTheCompletionQuestionsKeepsTheirState) {
     auto w = OpenGame();
     driver::SetBoard(*w, {1, 2, 3, 4, 5, 6, 7, 8, 9});  // the last piece home
-    driver::ClickPanel(*w, w->QuestionBar(), 2);  // Yes, another puzzle
+    driver::ClickPanel(*w, w->QuestionBar(), 1);  // Yes, another puzzle
     const QImage solved = driver::BoardImage(*w);
     CancelDialog();
-    driver::ClickPanel(*w, w->QuestionBar(), 3);  // No, not the same picture
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::ChooseAnotherPictureText));
+    driver::ClickPanel(*w, w->QuestionBar(), 2);  // No, not the same picture
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, QString::fromStdString(game::ChooseAnotherPictureText));
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_EQ(driver::BoardImage(*w), solved);
     EXPECT_EQ(w->Game().PictureName(), "Squirrel");
