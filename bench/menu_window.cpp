@@ -1,5 +1,5 @@
 // The yardstick for start-up: a plain Qt window with the game's menu bar (every
-// menu and item, with their check marks) and its status line, showing the
+// menu and item, with their check marks and shortcuts) and its status line, showing the
 // game's built-in picture at the game's window size, rendered into a PNG as
 // `jigsaw --screenshot FILE` does. It is what any program showing the same
 // things must do, and none of the game's own work: no deal, no board.
@@ -22,6 +22,7 @@ QAction* Item(QMenu* menu, const QString& caption, bool checked = false) {
 void AddMenus(QMenuBar* bar) {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Load Picture"));
+    file->addAction(QStringLiteral("P&aste Picture"))->setShortcuts(QKeySequence::Paste);
     file->addSeparator();
     file->addAction(QStringLiteral("&Save"));
     file->addAction(QStringLiteral("&Restore"));
@@ -36,12 +37,20 @@ void AddMenus(QMenuBar* bar) {
     Item(condition, QStringLiteral("&Scrambled "), true);
     Item(condition, QStringLiteral("&Unscrambled "));
     condition->addSeparator();
-    Item(condition, QStringLiteral("&Whole Picture"));
+    Item(condition, QStringLiteral("&Whole Picture"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     QMenu* pieces = bar->addMenu(QStringLiteral("&Pieces"));
     for (int n = 2; n <= 12; ++n) Item(pieces, QStringLiteral("%1 x %1  (%2 pieces)").arg(n).arg(n * n), n == 3);
     QMenu* mode = bar->addMenu(QStringLiteral("&Mode"));
     Item(mode, QStringLiteral("&Drag Mode"), true);
     Item(mode, QStringLiteral("&Swap Mode"));
+    mode->addSeparator();
+    // Greyed out, as in the game before the first move.
+    QAction* undo = mode->addAction(QStringLiteral("&Undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo->setEnabled(false);
+    QAction* redo = mode->addAction(QStringLiteral("&Redo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setEnabled(false);
     QMenu* status = bar->addMenu(QStringLiteral("S&tatus"));
     Item(status, QStringLiteral("&Show"));
     Item(status, QStringLiteral("&Moves and Time"));

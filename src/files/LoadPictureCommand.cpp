@@ -22,9 +22,9 @@ QString Description() {
     return QCoreApplication::translate("LoadPictureCommand", "Picture Files (*.jpg, *gif, and others)");
 }
 // The kinds of old, which the game reads itself or through Qt's own readers.
-const QString OldPatterns = QStringLiteral("*.jpg;*.jpeg;*.gif;*.bmp;*.cur;*.emf;*.ico;") + QStringLiteral("*.rle;*.wmf");
+const QString OldPatterns = QStringLiteral("*.jpg *.jpeg *.gif *.bmp *.cur *.emf *.ico *.rle *.wmf");
 // Phone photographs, which the game decodes with libheif.
-const QString PhonePhotoPatterns = QStringLiteral("*.heic;*.heif;*.avif");
+const QString PhonePhotoPatterns = QStringLiteral("*.heic *.heif *.avif");
 
 // The other kinds the game reads through an installed image reader, each
 // offered only where that reader is installed. Only readers that recognise
@@ -35,7 +35,7 @@ struct ReaderKind {
     const char* patterns;
 };
 constexpr ReaderKind ReaderKinds[] = {
-    {"png", "*.png"}, {"webp", "*.webp"}, {"tiff", "*.tif;*.tiff"}, {"svg", "*.svg"}, {"svgz", "*.svgz"},
+    {"png", "*.png"}, {"webp", "*.webp"}, {"tiff", "*.tif *.tiff"}, {"svg", "*.svg"}, {"svgz", "*.svgz"},
     {"icns", "*.icns"}, {"pbm", "*.pbm"}, {"pgm", "*.pgm"}, {"ppm", "*.ppm"}, {"xbm", "*.xbm"},
     {"xpm", "*.xpm"}, {"wbmp", "*.wbmp"},
 };
@@ -54,26 +54,22 @@ LoadPictureCommand::LoadPictureCommand(QWidget* dialogOwner, game::Game& game,
                                        SourcePicture& picture)
     : dialog_(dialogOwner), owner_(dialogOwner), game_(game), picture_(picture) {}
 
-QString LoadPictureCommand::PictureFilter() {
-    return Description() + QLatin1Char('|') +
-           (QStringList{OldPatterns} + InstalledReaderPatterns() + QStringList{PhonePhotoPatterns})
-               .join(QLatin1Char(';'));
+QString LoadPictureCommand::PictureNameFilter() {
+    const QStringList patterns = QStringList{OldPatterns} + InstalledReaderPatterns() + QStringList{PhonePhotoPatterns};
+    return QStringLiteral("%1 (%2)").arg(Description(), patterns.join(QLatin1Char(' ')));
 }
 
 void LoadPictureCommand::Run() {
-    dialog_.Flags = platform::CommonDialog::OFNFileMustExist | platform::CommonDialog::OFNPathMustExist |
-                    platform::CommonDialog::OFNHideReadOnly;
-    dialog_.Filter = PictureFilter();
-    dialog_.FilterIndex = 1;
-    if (!dialog_.ShowOpen()) return;  // cancelled: nothing changes
+    const std::optional<QString> file = dialog_.ChooseFile({PictureNameFilter()});
+    if (!file) return;  // cancelled: nothing changes
     // A file that is no picture the game reads would otherwise leave the
     // player wondering whether anything happened.
-    if (!UsePictureFile(dialog_.FileName)) TellNotOpened(dialog_.FileName);
+    if (!UsePictureFile(*file)) TellNotOpened(*file);
 }
 
 void LoadPictureCommand::TellNotOpened(const QString& fileName) const {
     const std::string name = QFileInfo(fileName).fileName().toStdString();
-    platform::MsgBox(owner_, QString::fromStdString(game::PictureNotOpenedText(name)),
+    platform::ShowMessage(owner_, QString::fromStdString(game::PictureNotOpenedText(name)),
                      QString::fromStdString(game::ProgramTitle));
 }
 
@@ -92,7 +88,7 @@ bool LoadPictureCommand::UsePictureFile(const QString& fileName) {
 }
 
 void LoadPictureCommand::RememberFile(const QString& fileName) {
-    dialog_.FileName = QDir::toNativeSeparators(fileName);
+    dialog_.SetLastFile(fileName);
 }
 
 }  // namespace files

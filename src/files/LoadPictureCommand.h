@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/CommonDialog.h"
+#include "platform/OpenFileDialog.h"
 
 class QWidget;
 
@@ -42,13 +42,13 @@ public:
     // name) could not be opened, in a message box over the dialog's owner.
     void TellNotOpened(const QString& fileName) const;
 
-    // The dialog's one entry: every kind of picture the game reads, the kinds
-    // of old first.
-    static QString PictureFilter();
+    // The dialog's one entry, a Qt name filter: every kind of picture the game
+    // reads, the kinds of old first.
+    static QString PictureNameFilter();
 
 private:
     // Kept for the life of the window, so that it remembers the last file chosen.
-    platform::CommonDialog dialog_;
+    platform::OpenFileDialog dialog_;
     QWidget* owner_;
     game::Game& game_;
     SourcePicture& picture_;

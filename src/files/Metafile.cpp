@@ -64,7 +64,7 @@ std::optional<Drawing> ReadConverterOutput(PictureKind kind, const QByteArray& o
     const qsizetype lineEnd = output.indexOf('\n');
     if (lineEnd < 0 || lineEnd > 64) return std::nullopt;
     const QList<QByteArray> words = output.left(lineEnd).split(' ');
-    if (words.size() != 3 || words[0] != metafile::OutputMark) return std::nullopt;
+    if (words.size() != 3 || words[0] != ConverterOutputMark) return std::nullopt;
     bool wide = false, high = false;
     const int width = words[1].toInt(&wide), height = words[2].toInt(&high);
     if (!wide || !high || width <= 0 || height <= 0 || !WithinPictureLimits(width, height)) return std::nullopt;

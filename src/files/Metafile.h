@@ -4,13 +4,10 @@
 #include <QImage>
 #include <optional>
 
+#include "files/rules/ConverterOutput.h"
 #include "files/rules/PictureKind.h"
-#include "metafile/MetafileToSvg.h"
 
 namespace files {
-
-// The largest metafile the game will draw (see metafile::MaxInputBytes).
-constexpr qint64 MaxMetafileBytes = metafile::MaxInputBytes;
 
 // Draws a Windows metafile (placeable or plain WMF, or EMF) at its own size on a
 // transparent image. Nothing when the drawing cannot be understood or would be

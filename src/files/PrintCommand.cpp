@@ -66,7 +66,7 @@ bool PrintPicture(PrintCommand::Job& job, QString& why) {
     const Single pageWidthBefore = printer.ScaleWidth();
     const PrintSize size = ScaleToPage(orientation, job.width, job.height, pageWidthBefore, pageHeightBefore);
 
-    printer.SetOrientation(static_cast<int>(orientation));
+    printer.SetOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     const Single pageWidth = printer.ScaleWidth();
     const Single pageHeight = printer.ScaleHeight();
@@ -80,8 +80,8 @@ bool PrintPicture(PrintCommand::Job& job, QString& why) {
     // A print the player was already told of is not printed after all.
     if (Abandoned(job)) return false;
     printer.SetJobName(job.jobName);
-    if (!printer.PaintPicture(job.image, place->x, place->y, place->width, place->height) || Abandoned(job) ||
-        !printer.EndDoc()) {
+    if (!printer.DrawPicture(job.image, QRectF(place->x, place->y, place->width, place->height)) ||
+        Abandoned(job) || !printer.FinishJob()) {
         why = printer.Error();
         return false;
     }
@@ -162,7 +162,7 @@ void PrintCommand::GiveUp() {
         job_->abandoned = true;  // its printer goes with it: the next Print finds the default again
     }
     SetWaiting(nullptr);
-    platform::MsgBox(messageOwner_,
+    platform::ShowMessage(messageOwner_,
                      QCoreApplication::translate("PrintCommand",
                                                  "The printer is not answering, so the picture was not "
                                                  "printed.\n\nCheck that the printer is switched on and "
@@ -171,7 +171,7 @@ void PrintCommand::GiveUp() {
 }
 
 void PrintCommand::TellCouldNotPrint(const QString& why) {
-    platform::MsgBox(messageOwner_, QCoreApplication::translate("PrintCommand", "The picture could not be printed.") +
+    platform::ShowMessage(messageOwner_, QCoreApplication::translate("PrintCommand", "The picture could not be printed.") +
                                        QStringLiteral("\n\n") + why,
                      ProgramTitle());
 }

@@ -49,7 +49,7 @@ std::optional<std::string> ReadPrefix(const QString& path) {
 }
 
 void Tell(QWidget* owner, const char* message) {
-    platform::MsgBox(owner, QCoreApplication::translate("SavedGameCommands", message),
+    platform::ShowMessage(owner, QCoreApplication::translate("SavedGameCommands", message),
                      QCoreApplication::translate(game::TextContext, game::ProgramTitle));
 }
 

@@ -25,7 +25,7 @@ bool ReadAll(int fd, std::string& into) {
             return false;
         }
         into.append(chunk, static_cast<std::size_t>(n));
-        if (into.size() > static_cast<std::size_t>(metafile::MaxInputBytes)) return false;
+        if (into.size() > static_cast<std::size_t>(files::MaxMetafileBytes)) return false;
     }
 }
 
@@ -52,7 +52,7 @@ extern "C" int __lsan_is_turned_off() { return 1; }
 int main() {
     std::string input;
     if (!ReadAll(STDIN_FILENO, input))
-        return input.size() > static_cast<std::size_t>(metafile::MaxInputBytes) ? TooLarge : Unreadable;
+        return input.size() > static_cast<std::size_t>(files::MaxMetafileBytes) ? TooLarge : Unreadable;
 #ifndef JIGSAW_SANITIZED
     // (The sanitizers' own work at exit, the leak check, needs calls the filter
     // refuses; the sanitized test build goes without it.)

@@ -28,8 +28,6 @@ struct Drawing {
     std::string svg;
 };
 
-constexpr double ScreenDpi = 96.0;
-
 // libwmf keeps everything it allocates with the API handle; this releases it on
 // every way out.
 class WmfApi {
@@ -53,6 +51,62 @@ private:
     wmfAPI* api_ = nullptr;
 };
 
+// The file as libwmf gets it, its header telling the truth about its sizes:
+// made ready for playback where the file has a frame or window, otherwise as
+// it is. (libwmf reads but does not write it; it merely takes it unconst.)
+std::optional<std::vector<std::uint8_t>> FileForLibwmf(Bytes bytes, std::optional<files::WmfPlayback>& playback) {
+    if (playback) return std::move(playback->file);
+    std::vector<std::uint8_t> file(bytes.begin(), bytes.end());
+    if (!files::SetWmfHeaderSizes(file)) return std::nullopt;
+    return file;
+}
+
+// The part of libwmf's drawing surface that is the picture, and its size in pixels.
+struct WmfPictureArea {
+    wmfD_Rect bbox;
+    unsigned int width = 0, height = 0;
+};
+
+std::optional<WmfPictureArea> MeasurePicture(wmfAPI* API, const std::optional<files::WmfPlayback>& playback) {
+    WmfPictureArea area;
+    if (wmf_scan(API, 0, &area.bbox) != wmf_E_None) return std::nullopt;
+    if (playback) {
+        // The picture is the frame or window, whatever part of it is drawn on.
+        area.width = static_cast<unsigned>(playback->size.width);
+        area.height = static_cast<unsigned>(playback->size.height);
+        area.bbox.TL.x = static_cast<float>(playback->left);
+        area.bbox.TL.y = static_cast<float>(playback->top);
+        area.bbox.BR.x = static_cast<float>(playback->right);
+        area.bbox.BR.y = static_cast<float>(playback->bottom);
+    } else {
+        // A plain WMF with no window: the part of the plane that is drawn on.
+        if (wmf_display_size(API, &area.width, &area.height, files::ScreenDpi, files::ScreenDpi) != wmf_E_None)
+            return std::nullopt;
+        if (!files::WithinPictureLimits(area.width, area.height)) return std::nullopt;
+    }
+    return area;
+}
+
+// Plays the opened file into libwmf's SVG device.
+std::optional<std::string> PlayAsSvg(wmfAPI* API, WmfPictureArea& area) {
+    wmf_svg_t* ddata = WMF_SVG_GetData(API);
+    ddata->out = wmf_stream_create(API, nullptr);
+    if (!ddata->out) return std::nullopt;
+    static char description[] = "Jigsaw picture";
+    ddata->Description = description;
+    ddata->bbox = area.bbox;
+    ddata->width = area.width;
+    ddata->height = area.height;
+    ddata->flags |= WMF_SVG_INLINE_IMAGES;
+    const wmf_error_t played = wmf_play(API, 0, &area.bbox);
+    char* text = nullptr;
+    unsigned long length = 0;
+    wmf_stream_destroy(API, ddata->out, &text, &length);
+    if (played != wmf_E_None || !text) return std::nullopt;
+    // (The text belongs to the API handle, which frees it.)
+    return std::string(text, length);
+}
+
 std::optional<Drawing> WmfToSvg(Bytes bytes) {
     // A file whose records run past its end, or stop before their end record,
     // is damaged: libwmf would draw whatever part it could read.
@@ -63,45 +117,14 @@ std::optional<Drawing> WmfToSvg(Bytes bytes) {
     WmfApi api;
     wmfAPI* API = api.get();
     if (!API) return std::nullopt;
-    // The file as libwmf gets it, its header telling the truth about its sizes.
-    // (libwmf reads but does not write it; it merely takes it unconst.)
-    std::vector<std::uint8_t> toPlay =
-        playback ? std::move(playback->file) : std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-    if (!playback && !files::SetWmfHeaderSizes(toPlay)) return std::nullopt;
-    if (wmf_mem_open(API, toPlay.data(), static_cast<long>(toPlay.size())) != wmf_E_None) return std::nullopt;
-    wmfD_Rect bbox;
-    if (wmf_scan(API, 0, &bbox) != wmf_E_None) return std::nullopt;
-    unsigned int width = 0, height = 0;
-    if (playback) {
-        // The picture is the frame or window, whatever part of it is drawn on.
-        width = static_cast<unsigned>(playback->size.width);
-        height = static_cast<unsigned>(playback->size.height);
-        bbox.TL.x = static_cast<float>(playback->left);
-        bbox.TL.y = static_cast<float>(playback->top);
-        bbox.BR.x = static_cast<float>(playback->right);
-        bbox.BR.y = static_cast<float>(playback->bottom);
-    } else {
-        // A plain WMF with no window: the part of the plane that is drawn on.
-        if (wmf_display_size(API, &width, &height, ScreenDpi, ScreenDpi) != wmf_E_None) return std::nullopt;
-        if (!files::WithinPictureLimits(width, height)) return std::nullopt;
-    }
-
-    wmf_svg_t* ddata = WMF_SVG_GetData(API);
-    ddata->out = wmf_stream_create(API, nullptr);
-    if (!ddata->out) return std::nullopt;
-    static char description[] = "Jigsaw picture";
-    ddata->Description = description;
-    ddata->bbox = bbox;
-    ddata->width = width;
-    ddata->height = height;
-    ddata->flags |= WMF_SVG_INLINE_IMAGES;
-    const wmf_error_t played = wmf_play(API, 0, &bbox);
-    char* text = nullptr;
-    unsigned long length = 0;
-    wmf_stream_destroy(API, ddata->out, &text, &length);
-    if (played != wmf_E_None || !text) return std::nullopt;
-    // (The text belongs to the API handle, which frees it.)
-    return Drawing{{static_cast<int>(width), static_cast<int>(height)}, std::string(text, length)};
+    std::optional<std::vector<std::uint8_t>> toPlay = FileForLibwmf(bytes, playback);
+    if (!toPlay) return std::nullopt;
+    if (wmf_mem_open(API, toPlay->data(), static_cast<long>(toPlay->size())) != wmf_E_None) return std::nullopt;
+    std::optional<WmfPictureArea> area = MeasurePicture(API, playback);
+    if (!area) return std::nullopt;
+    std::optional<std::string> svg = PlayAsSvg(API, *area);
+    if (!svg) return std::nullopt;
+    return Drawing{{static_cast<int>(area->width), static_cast<int>(area->height)}, std::move(*svg)};
 }
 
 std::optional<Drawing> EmfToSvg(Bytes bytes) {
@@ -151,7 +174,7 @@ std::string ConvertMetafile(Bytes file) {
         default: return {};
     }
     if (!drawing) return {};
-    return std::string(OutputMark) + ' ' + std::to_string(drawing->size.width) + ' ' +
+    return std::string(files::ConverterOutputMark) + ' ' + std::to_string(drawing->size.width) + ' ' +
            std::to_string(drawing->size.height) + '\n' + drawing->svg;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/rules/ConverterOutput.h"
 #include "files/rules/PictureKind.h"
 
 // The conversion of Windows metafiles into SVG by libwmf (WMF) and libemf2svg
@@ -13,17 +14,9 @@
 // fuzz target calls it in-process, where the libraries' faults are found.
 namespace metafile {
 
-// The largest metafile the game will draw. Real drawings are far smaller; the
-// cap keeps a huge file from being read whole into memory.
-inline constexpr std::int64_t MaxInputBytes = 64 * 1024 * 1024;
-
-// The first line of what the converter gives: "JIGSAW-SVG <width> <height>\n",
-// the drawing's own size in pixels, then the SVG.
-inline constexpr char OutputMark[] = "JIGSAW-SVG";
-
 // The metafile (placeable or plain WMF, or EMF, told from its content) as the
-// converter's whole output; empty when it cannot be drawn: not a metafile, a
-// damaged one, or one too large.
+// converter's whole output (its form: files/rules/ConverterOutput.h); empty
+// when it cannot be drawn: not a metafile, a damaged one, or one too large.
 std::string ConvertMetafile(files::Bytes file);
 
 }  // namespace metafile

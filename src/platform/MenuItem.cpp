@@ -2,13 +2,13 @@
 
 namespace platform {
 
-MenuItem::MenuItem(QAction* action, int index) : QObject(action), action_(action), index_(index) {
+MenuItem::MenuItem(QAction* action) : QObject(action), action_(action) {
     action_->setCheckable(true);
     action_->setChecked(false);
-    // Choosing an item never flips its mark by itself: the Click decides.
+    // Choosing an item never flips its mark by itself: the program decides.
     connect(action_, &QAction::triggered, this, [this] {
         action_->setChecked(checked_);
-        emit Click(index_);
+        emit Chosen();
     });
 }
 

@@ -5,28 +5,28 @@
 
 namespace platform {
 
-// A menu item: its caption, a check mark that only the program sets, whether
-// it can be chosen (greyed out when not), and a Click that carries the item's
-// index within its group (0 when alone).
+// A menu item: its caption, whether it can be chosen (greyed out when not), and
+// a check mark that only the program sets: choosing the item never toggles the
+// mark by itself; the program sets it once it has carried the choice out, so
+// that the mark always shows the game's state. Chosen tells that the player
+// chose it.
 class MenuItem : public QObject {
     Q_OBJECT
 public:
-    MenuItem(QAction* action, int index = 0);
+    explicit MenuItem(QAction* action);
 
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
     bool Enabled() const { return action_->isEnabled(); }
     void SetEnabled(bool enabled) { action_->setEnabled(enabled); }
-    int Index() const { return index_; }
     QString Caption() const { return action_->text(); }
     QAction* Action() const { return action_; }
 
 signals:
-    void Click(int index);
+    void Chosen();
 
 private:
     QAction* action_;
-    int index_;
     bool checked_ = false;
 };
 

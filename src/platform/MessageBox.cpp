@@ -4,9 +4,9 @@
 
 namespace platform {
 
-void MsgBox(QWidget* parent, const QString& text, const QString& caption) {
+void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
 }
 

@@ -6,7 +6,8 @@ class QWidget;
 
 namespace platform {
 
-// A modal message box with an OK button only.
-void MsgBox(QWidget* parent, const QString& text, const QString& caption);
+// Tells the player something in a modal message box over `parent`, with an OK
+// button only.
+void ShowMessage(QWidget* parent, const QString& text, const QString& caption);
 
 }  // namespace platform

@@ -37,7 +37,7 @@ std::unique_ptr<Printer> Printer::Default(QString& why) {
 Printer::Printer(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
 
 Printer::~Printer() {
-    // A job left open (a failure between PaintPicture and EndDoc) is dropped.
+    // A job left open (a failure between DrawPicture and FinishJob) is dropped.
     if (painter_ && painter_->isActive()) {
         printer_->abort();
         painter_->end();
@@ -66,18 +66,11 @@ float Printer::ScaleHeight() const {
                               TwipsPerPoint);
 }
 
-int Printer::Orientation() const {
-    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? Landscape : Portrait;
-}
-
-void Printer::SetOrientation(int orientation) {
-    printer_->setPageOrientation(orientation == Landscape ? QPageLayout::Landscape
-                                                          : QPageLayout::Portrait);
-}
+void Printer::SetOrientation(QPageLayout::Orientation orientation) { printer_->setPageOrientation(orientation); }
 
 void Printer::SetJobName(const QString& name) { printer_->setDocName(name); }
 
-bool Printer::PaintPicture(const QImage& picture, float x, float y, float w, float h) {
+bool Printer::DrawPicture(const QImage& picture, const QRectF& twips) {
     error_.clear();
     if (!painter_) painter_ = std::make_unique<QPainter>();
     if (!painter_->isActive() && !painter_->begin(printer_.get()))
@@ -87,12 +80,12 @@ bool Printer::PaintPicture(const QImage& picture, float x, float y, float w, flo
     painter_->save();
     painter_->scale(perTwip, perTwip);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter_->drawImage(QRectF(x, y, w, h), picture);
+    painter_->drawImage(twips, picture);
     painter_->restore();
     return true;
 }
 
-bool Printer::EndDoc() {
+bool Printer::FinishJob() {
     error_.clear();
     if (!painter_ || !painter_->isActive()) return true;  // nothing was drawn: no job
     const bool ended = painter_->end();

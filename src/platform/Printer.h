@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
+#include <QRectF>
 #include <QString>
 #include <memory>
 
@@ -12,13 +14,10 @@ namespace platform {
 // The system's default printer, measured in twips. One object serves the whole
 // life of the program, so the page keeps the orientation it was last given.
 //
-// A job starts with the first PaintPicture and goes to the printer at EndDoc.
+// A job starts with the first DrawPicture and goes to the printer at FinishJob.
 // Operations that can fail return false and leave the reason in Error().
 class Printer {
 public:
-    static constexpr int Portrait = 1;
-    static constexpr int Landscape = 2;
-
     // The system's default printer, or nothing, with the reason in `why`.
     static std::unique_ptr<Printer> Default(QString& why);
     ~Printer();
@@ -33,16 +32,15 @@ public:
     float ScaleWidth() const;
     float ScaleHeight() const;
 
-    // 1 portrait, 2 landscape. Set it between jobs only.
-    int Orientation() const;
-    void SetOrientation(int orientation);
+    // How the page lies. Set it between jobs only.
+    void SetOrientation(QPageLayout::Orientation orientation);
 
-    // Draws the whole picture stretched into (x, y, w, h), twips from the top-left
-    // corner of the printable area.
-    bool PaintPicture(const QImage& picture, float x, float y, float w, float h);
+    // Draws the whole picture stretched into `twips`, measured from the
+    // top-left corner of the printable area.
+    bool DrawPicture(const QImage& picture, const QRectF& twips);
 
     // Finishes the page and sends the job to the printer.
-    bool EndDoc();
+    bool FinishJob();
 
     // Why the last operation failed.
     QString Error() const { return error_; }

@@ -7,7 +7,8 @@
 namespace platform {
 
 // A status bar of panels along the top of the window. Each panel shows a text;
-// a click on a panel is reported with the panel's number.
+// a click on a panel is reported with the panel's index (from 0, in the order
+// they were added).
 class StatusBar : public QWidget {
     Q_OBJECT
 public:
@@ -20,17 +21,16 @@ public:
 
     bool Visible() const { return !isHidden(); }
     int PanelCount() const { return static_cast<int>(panels_.size()); }
-    // Panels are numbered from 1.
-    const Panel& Panels(int number) const { return panels_.at(number - 1); }
+    const Panel& PanelAt(int index) const { return panels_.at(static_cast<std::size_t>(index)); }
     void AddPanel(const QString& text, float widthTwips);
-    void SetPanelText(int number, const QString& text);
+    void SetPanelText(int index, const QString& text);
 
-    // The panel under a point of the bar, 0 where there is none.
-    int PanelAt(const QPoint& pixels) const;
-    QRect PanelRect(int number) const;
+    // The index of the panel under a point of the bar, -1 where there is none.
+    int PanelIndexAt(const QPoint& pixels) const;
+    QRect PanelRect(int index) const;
 
 signals:
-    void PanelClick(int panel);
+    void PanelClicked(int index);
 
 protected:
     void paintEvent(QPaintEvent*) override;

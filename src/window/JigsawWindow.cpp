@@ -22,7 +22,7 @@
 namespace window {
 
 JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& random, QWidget* parent)
-    : platform::Form(parent), desktop_(desktop), game_(random), picture_(files::BuiltInPicture()) {
+    : platform::FixedSizeWindow(parent), desktop_(desktop), game_(random), picture_(files::BuiltInPicture()) {
     SetCaption(ContactLine());
     setWindowIcon(QIcon(QStringLiteral(":/icons/jigsaw.ico")));
 
@@ -63,36 +63,36 @@ JigsawWindow::~JigsawWindow() {
 void JigsawWindow::ConnectMenus() {
     using platform::MenuItem;
     const Menus& m = *menus_;
-    connect(m.loadPicture, &MenuItem::Click, this, [this] { loadPicture_->Run(); });
-    connect(m.pastePicture, &MenuItem::Click, this, [this] { bringIn_->Take(clipboard_->Offer()); });
-    connect(m.save, &MenuItem::Click, this, [this] { savedGame_->Save(); });
-    connect(m.restore, &MenuItem::Click, this, [this] { savedGame_->Restore(); });
-    connect(m.print, &MenuItem::Click, this, [this] { print_->Run(); });
+    connect(m.loadPicture, &MenuItem::Chosen, this, [this] { loadPicture_->Run(); });
+    connect(m.pastePicture, &MenuItem::Chosen, this, [this] { bringIn_->Take(clipboard_->Offer()); });
+    connect(m.save, &MenuItem::Chosen, this, [this] { savedGame_->Save(); });
+    connect(m.restore, &MenuItem::Chosen, this, [this] { savedGame_->Restore(); });
+    connect(m.print, &MenuItem::Chosen, this, [this] { print_->Run(); });
     // Greyed while a print waits for the printer: one print at a time.
     print_->OnWaitingChanged([this](bool waiting) { menus_->print->SetEnabled(!waiting); });
-    connect(m.exit, &MenuItem::Click, this, [this] { Exit(); });
+    connect(m.exit, &MenuItem::Chosen, this, [this] { Exit(); });
 
     for (MenuItem* item : {m.normalScale, m.fitScreen})
-        connect(item, &MenuItem::Click, this, [this] {
+        connect(item, &MenuItem::Chosen, this, [this] {
             layout_->SwitchScale(game_.PiecesPerSide());
             ShowCaptionAndMarks();
             game_.Redraw();
         });
 
-    connect(m.scrambled, &MenuItem::Click, this, [this] { game_.Scramble(); });
-    connect(m.unscrambled, &MenuItem::Click, this, [this] { game_.ShowFinishedPicture(); });
+    connect(m.scrambled, &MenuItem::Chosen, this, [this] { game_.Scramble(); });
+    connect(m.unscrambled, &MenuItem::Chosen, this, [this] { game_.ShowFinishedPicture(); });
     for (int n = game::FewestPiecesPerSide; n <= game::MostPiecesPerSide; ++n)
-        connect(m.piecesPerSide[static_cast<std::size_t>(n)], &MenuItem::Click, this,
-                [this](int count) { game_.ChoosePiecesPerSide(static_cast<int>(count)); });
+        connect(m.piecesPerSide[static_cast<std::size_t>(n)], &MenuItem::Chosen, this,
+                [this, n] { game_.ChoosePiecesPerSide(n); });
 
     for (MenuItem* item : {m.dragMode, m.swapMode})
-        connect(item, &MenuItem::Click, this, [this] { game_.SwitchMode(); });
-    connect(m.showCount, &MenuItem::Click, this, [this] { game_.ToggleCount(); });
-    connect(m.undo, &MenuItem::Click, this, [this] { game_.Undo(); });
-    connect(m.redo, &MenuItem::Click, this, [this] { game_.Redo(); });
+        connect(item, &MenuItem::Chosen, this, [this] { game_.SwitchMode(); });
+    connect(m.showCount, &MenuItem::Chosen, this, [this] { game_.ToggleCount(); });
+    connect(m.undo, &MenuItem::Chosen, this, [this] { game_.Undo(); });
+    connect(m.redo, &MenuItem::Chosen, this, [this] { game_.Redo(); });
 
     // A frame the window manager adds later widens what the menu bar needs.
-    connect(this, &platform::Form::FrameChanged, this, [this] { layout_->LayOut(game_.PiecesPerSide()); });
+    connect(this, &platform::FixedSizeWindow::FrameChanged, this, [this] { layout_->LayOut(game_.PiecesPerSide()); });
 }
 
 bool JigsawWindow::StartWithPicture(const QString& file) {

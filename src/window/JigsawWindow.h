@@ -4,7 +4,7 @@
 
 #include "files/SourcePicture.h"
 #include "game/Game.h"
-#include "platform/Form.h"
+#include "platform/FixedSizeWindow.h"
 #include "window/BoardView.h"
 #include "window/Menus.h"
 #include "window/StatusLine.h"
@@ -32,7 +32,7 @@ class WholePicture;
 // or question bar, and the menus. It shows the game and hands the player's
 // input to it; the rules are the game's own (game/), the file commands live in
 // files/.
-class JigsawWindow : public platform::Form, private game::GameObserver {
+class JigsawWindow : public platform::FixedSizeWindow, private game::GameObserver {
     Q_OBJECT
 public:
     // Deals the built-in picture 3 x 3. `desktop` gives the screen, the

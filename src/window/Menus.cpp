@@ -14,8 +14,8 @@ namespace {
 // for the translators' tools with the context "Menus".
 QString Words(const char* caption) { return QCoreApplication::translate("Menus", caption); }
 
-platform::MenuItem* Item(QMenu* menu, const char* caption, int index = 0) {
-    return new platform::MenuItem(menu->addAction(Words(caption)), index);
+platform::MenuItem* Item(QMenu* menu, const char* caption) {
+    return new platform::MenuItem(menu->addAction(Words(caption)));
 }
 
 // A command that never carries a mark.
@@ -50,8 +50,8 @@ Menus::Menus(QMenuBar* bar) {
     exit = Command(fileMenu, QT_TRANSLATE_NOOP("Menus", "E&xit"));
 
     scaleMenu = bar->addMenu(Words(QT_TRANSLATE_NOOP("Menus", "&Scale")));
-    normalScale = Item(scaleMenu, QT_TRANSLATE_NOOP("Menus", "&Normal"), 1);
-    fitScreen = Item(scaleMenu, QT_TRANSLATE_NOOP("Menus", "&Fit Screen"), 2);
+    normalScale = Item(scaleMenu, QT_TRANSLATE_NOOP("Menus", "&Normal"));
+    fitScreen = Item(scaleMenu, QT_TRANSLATE_NOOP("Menus", "&Fit Screen"));
 
     conditionMenu = bar->addMenu(Words(QT_TRANSLATE_NOOP("Menus", "&Condition")));
     scrambled = Item(conditionMenu, QT_TRANSLATE_NOOP("Menus", "&Scrambled "));
@@ -67,7 +67,7 @@ Menus::Menus(QMenuBar* bar) {
         // The count in brackets takes the plural its number needs (%n).
         const QString caption =
             QCoreApplication::translate("Menus", "%1 x %1  (%n pieces)", nullptr, n * n).arg(n);
-        piecesPerSide[static_cast<std::size_t>(n)] = new platform::MenuItem(piecesMenu->addAction(caption), n);
+        piecesPerSide[static_cast<std::size_t>(n)] = new platform::MenuItem(piecesMenu->addAction(caption));
     }
 
     modeMenu = bar->addMenu(Words(QT_TRANSLATE_NOOP("Menus", "&Mode")));

@@ -14,7 +14,7 @@ class Game;
 namespace window {
 
 // The menu bar's commands, each item by the name of what it does. Choosing one
-// sends its MenuItem's Click; the window connects them to the game and the
+// sends its MenuItem's Chosen; the window connects them to the game and the
 // commands. The check marks only ever show the game's state (ShowMarks).
 class Menus {
 public:

@@ -41,7 +41,7 @@ RecordLine::RecordLine(QWidget* parent, platform::MenuItem* item, platform::Stat
     tick_.setInterval(1000);
     connect(&tick_, &QTimer::timeout, this, [this] { Refresh(); });
 
-    connect(item_, &platform::MenuItem::Click, this, [this] { SetShown(!Shown()); });
+    connect(item_, &platform::MenuItem::Chosen, this, [this] { SetShown(!Shown()); });
     item_->SetChecked(settings_.RecordShown());
     for (QWidget* watched : {static_cast<QWidget*>(progress_), static_cast<QWidget*>(question_)})
         watched->installEventFilter(this);
@@ -119,9 +119,9 @@ void RecordLine::Refresh() {
     }
     const QString text = FullText();
     // At the right of the bar's first panel, clear of its own text.
-    const QRect panel = bar->PanelRect(1).translated(bar->pos()).adjusted(2, 2, -4, -2);
+    const QRect panel = bar->PanelRect(0).translated(bar->pos()).adjusted(2, 2, -4, -2);
     const QFontMetrics metrics(label_->font());
-    const int taken = 4 + metrics.horizontalAdvance(bar->Panels(1).Text) + Gap;
+    const int taken = 4 + metrics.horizontalAdvance(bar->PanelAt(0).Text) + Gap;
     const QStringList lines = text.split(QLatin1Char('\n'));
     int needed = 0;
     for (const QString& line : lines) needed = std::max(needed, metrics.horizontalAdvance(line) + 2);

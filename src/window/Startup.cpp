@@ -32,7 +32,7 @@ QString PrepareStart(JigsawWindow& w, const std::optional<QString>& pictureFile)
 
 void ShowStart(JigsawWindow& w, const QString& trouble) {
     w.show();
-    if (!trouble.isEmpty()) platform::MsgBox(&w, trouble, QCoreApplication::translate(game::TextContext, game::ProgramTitle));
+    if (!trouble.isEmpty()) platform::ShowMessage(&w, trouble, QCoreApplication::translate(game::TextContext, game::ProgramTitle));
 }
 
 }  // namespace window

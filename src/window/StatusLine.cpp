@@ -5,11 +5,16 @@
 
 #include "game/Texts.h"
 #include "platform/StatusBar.h"
+#include "platform/Twips.h"
 
 namespace window {
 namespace {
 
 constexpr float BarHeight = 495;  // twips
+
+// The question bar's panels, in the order they are added: the question, Yes, No.
+constexpr int QuestionPanel = 0;
+constexpr int YesPanel = 1;
 
 // The game's words in the player's language.
 QString Text(const char* text) { return QCoreApplication::translate(game::TextContext, text); }
@@ -31,7 +36,7 @@ StatusLine::StatusLine(QWidget* parent, game::Game& game, QString contactLine,
     question_->AddPanel(Text(game::NoAnswer), 600);
     question_->setVisible(false);
 
-    connect(question_, &platform::StatusBar::PanelClick, this, &StatusLine::PanelClicked);
+    connect(question_, &platform::StatusBar::PanelClicked, this, &StatusLine::PanelClicked);
 }
 
 QString StatusLine::ProgressText() const {
@@ -50,11 +55,11 @@ void StatusLine::ShowStatus() {
     const game::Question asked = game_.AskedQuestion();
     if (asked == game::Question::None) {
         question_->setVisible(false);
-        progress_->SetPanelText(1, ProgressText());
+        progress_->SetPanelText(0, ProgressText());
         progress_->setVisible(true);
     } else {
         progress_->setVisible(false);
-        question_->SetPanelText(1, Text(asked == game::Question::AnotherPuzzle
+        question_->SetPanelText(QuestionPanel, Text(asked == game::Question::AnotherPuzzle
                                             ? game::AnotherPuzzleQuestion
                                             : game::SamePictureQuestion));
         question_->setVisible(true);
@@ -65,7 +70,7 @@ void StatusLine::ShowStatus() {
 void StatusLine::Arrange() {
     const int windowWidth = progress_->window()->width();
     // The bar hangs from the top edge; the hidden one takes no room.
-    const int height = static_cast<int>(std::lround(BarHeight / 15));
+    const int height = static_cast<int>(std::lround(platform::TwipsToPixels(BarHeight)));
     int top = 0;
     for (platform::StatusBar* bar : {progress_, question_}) {
         if (bar->isHidden()) continue;
@@ -74,10 +79,9 @@ void StatusLine::Arrange() {
     }
 }
 
-void StatusLine::PanelClicked(int panel) {
+void StatusLine::PanelClicked(int index) {
     // Yes says yes; No, and a click on the question itself, say no.
-    const bool yes = question_->Panels(panel).Text == Text(game::YesAnswer);
-    answered_(game_.Answer(yes));
+    answered_(game_.Answer(index == YesPanel));
 }
 
 }  // namespace window

@@ -31,7 +31,7 @@ public:
 
 private:
     QString ProgressText() const;
-    void PanelClicked(int panel);
+    void PanelClicked(int index);
 
     game::Game& game_;
     QString contactLine_;

@@ -22,7 +22,7 @@ WholePicture::WholePicture(QWidget* owner, platform::MenuItem* item, const files
     window_->addAction(item_->Action());
     placed_ = window_->RestorePlace(settings_.PictureWindowGeometry());
 
-    connect(item_, &platform::MenuItem::Click, this, [this] { SetOpen(!IsOpen()); });
+    connect(item_, &platform::MenuItem::Chosen, this, [this] { SetOpen(!IsOpen()); });
     connect(window_, &PictureWindow::Closed, this, [this] {
         item_->SetChecked(false);
         settings_.SetPictureWindowOpen(false);

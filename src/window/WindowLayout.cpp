@@ -4,7 +4,7 @@
 
 #include "files/SourcePicture.h"
 #include "platform/Desktop.h"
-#include "platform/Form.h"
+#include "platform/FixedSizeWindow.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "window/BoardView.h"
@@ -13,7 +13,7 @@
 
 namespace window {
 
-WindowLayout::WindowLayout(platform::Form& window, BoardView& board, StatusLine& status,
+WindowLayout::WindowLayout(platform::FixedSizeWindow& window, BoardView& board, StatusLine& status,
                            const files::SourcePicture& picture, const platform::Desktop& desktop)
     : window_(window), board_(board), status_(status), picture_(picture), desktop_(desktop) {}
 

@@ -9,7 +9,7 @@ class SourcePicture;
 }
 namespace platform {
 class Desktop;
-class Form;
+class FixedSizeWindow;
 }
 
 namespace window {
@@ -24,7 +24,7 @@ struct LayoutInput;
 // and puts the window in that part's top-left corner.
 class WindowLayout {
 public:
-    WindowLayout(platform::Form& window, BoardView& board, StatusLine& status,
+    WindowLayout(platform::FixedSizeWindow& window, BoardView& board, StatusLine& status,
                  const files::SourcePicture& picture, const platform::Desktop& desktop);
 
     bool NormalScale() const { return normalScale_; }
@@ -67,7 +67,7 @@ private:
     // their windows.
     void KeepOnScreen();
 
-    platform::Form& window_;
+    platform::FixedSizeWindow& window_;
     BoardView& board_;
     StatusLine& status_;
     const files::SourcePicture& picture_;

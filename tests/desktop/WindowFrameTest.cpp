@@ -11,6 +11,7 @@
 #include "desktop/OuterGeometry.h"
 #include "support/Driver.h"
 #include "support/MenuTitles.h"
+#include "platform/Twips.h"
 
 // Sizes and places in failure messages as a person reads them.
 void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
@@ -48,8 +49,8 @@ std::unique_ptr<JigsawWindow> StartGame() {
 // little longer for anything still on its way (a frame, another size), so that
 // a size that is right only for a moment does not pass.
 OuterGeometry Settled(const JigsawWindow& w) {
-    const QSize wanted(static_cast<int>(std::lround(w.Width() / 15)),
-                       static_cast<int>(std::lround(w.Height() / 15)));
+    const QSize wanted(static_cast<int>(std::lround(w.Width() / platform::TwipsPerPixel)),
+                       static_cast<int>(std::lround(w.Height() / platform::TwipsPerPixel)));
     // Not reaching it in time fails below, with the size it has.
     static_cast<void>(QTest::qWaitFor(
         [&] {
@@ -64,9 +65,9 @@ OuterGeometry Settled(const JigsawWindow& w) {
 // The outer size, frame included, is the layout's twips on whole pixels.
 void ExpectLaidOut(const JigsawWindow& w, const OuterGeometry& o, const std::string& when) {
     EXPECT_EQ(o.framed, desktop::WindowManagerRuns()) << when;
-    EXPECT_LE(std::abs(o.rect.width() - w.Width() / 15.0), 0.5)
+    EXPECT_LE(std::abs(o.rect.width() - platform::TwipsToPixels(w.Width())), 0.5)
         << when << ": " << o.rect.width() << " pixels wide outside for " << w.Width() << " twips";
-    EXPECT_LE(std::abs(o.rect.height() - w.Height() / 15.0), 0.5)
+    EXPECT_LE(std::abs(o.rect.height() - platform::TwipsToPixels(w.Height())), 0.5)
         << when << ": " << o.rect.height() << " pixels high outside for " << w.Height() << " twips";
     // The program's own idea of where its window lies (Left and Top read it)
     // agrees with the window system's.

@@ -128,7 +128,7 @@ TEST_F(Language, TheProgressLineCountsInTheLanguage) {
         std::vector<int> pieces = solved;
         for (int i = 0; i < out; ++i) pieces[static_cast<std::size_t>(i)] = static_cast<int>((i + 1) % out + 1);
         driver::SetBoard(*w, pieces);
-        const QString text = w->ProgressLine()->Panels(1).Text;
+        const QString text = w->ProgressLine()->PanelAt(0).Text;
         EXPECT_EQ(text, QCoreApplication::translate(game::TextContext, game::OutOfPlacePattern, nullptr, out));
         if (English()) {
             EXPECT_EQ(text, QStringLiteral(" %1 pieces are out of place.").arg(out));
@@ -159,23 +159,23 @@ TEST_F(Language, TheQuestionBarHoldsItsWordsEvenAtTheNarrowestWindow) {
     ASSERT_TRUE(bar->isVisible());
     const char* const sources[] = {game::AnotherPuzzleQuestion, game::YesAnswer, game::NoAnswer};
     const QFontMetrics metrics(bar->font());
-    for (int panel = 1; panel <= 3; ++panel) {
-        const QString text = bar->Panels(panel).Text;
-        const QString english = QString::fromUtf8(sources[panel - 1]);
-        EXPECT_EQ(text, QCoreApplication::translate(game::TextContext, sources[panel - 1]));
+    for (int panel = 0; panel < 3; ++panel) {
+        const QString text = bar->PanelAt(panel).Text;
+        const QString english = QString::fromUtf8(sources[panel]);
+        EXPECT_EQ(text, QCoreApplication::translate(game::TextContext, sources[panel]));
         // The question is never English in another language ("No" may be).
-        if (English() || panel == 1) {
+        if (English() || panel == 0) {
             EXPECT_EQ(text == english, English()) << text.toStdString();
         }
         // The text's room: the panel less the little margins it is drawn within.
         EXPECT_LE(metrics.horizontalAdvance(text), bar->PanelRect(panel).width() - 6) << text.toStdString();
     }
     // Yes, in the player's language, says yes: the same picture is offered.
-    driver::ClickPanel(*w, bar, 2);
-    EXPECT_EQ(bar->Panels(1).Text, QCoreApplication::translate(game::TextContext, game::SamePictureQuestion));
+    driver::ClickPanel(*w, bar, 1);
+    EXPECT_EQ(bar->PanelAt(0).Text, QCoreApplication::translate(game::TextContext, game::SamePictureQuestion));
 
     // The progress line's longest count fits too.
-    driver::ClickPanel(*w, bar, 2);  // the same picture again: a new deal
+    driver::ClickPanel(*w, bar, 1);  // the same picture again: a new deal
     driver::Choose(w->Menu().showCount);
     // Every text of the progress line fits as well: the longest count, the
     // greeting, and the lines after the picture is finished.
@@ -185,7 +185,7 @@ TEST_F(Language, TheQuestionBarHoldsItsWordsEvenAtTheNarrowestWindow) {
         game(game::ChooseAnotherPictureText), game(game::DonationPrefix) + QStringLiteral(JIGSAW_CONTACT_LINE)};
     for (const QString& line : lines)
         EXPECT_LE(QFontMetrics(w->ProgressLine()->font()).horizontalAdvance(line),
-                  w->ProgressLine()->PanelRect(1).width() - 6)
+                  w->ProgressLine()->PanelRect(0).width() - 6)
             << line.toStdString();
 }
 

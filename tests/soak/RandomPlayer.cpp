@@ -726,18 +726,18 @@ Event RandomPlayer::ClickStatusBar() {
     LetGo();
     const std::string first = wereHeld ? "let go of the mouse, then " : "";
     if (!w_.QuestionBar()->Visible()) {
-        driver::ClickPanel(w_, w_.ProgressLine(), 1);
+        driver::ClickPanel(w_, w_.ProgressLine(), 0);
         return {"", first + "click on the progress line"};
     }
-    const bool firstQuestion = w_.QuestionBar()->Panels(1).Text.startsWith(QStringLiteral("Congratulations!"));
+    const bool firstQuestion = w_.QuestionBar()->PanelAt(0).Text.startsWith(QStringLiteral("Congratulations!"));
     if (firstQuestion) {
         // Every other answer ends the program.
-        driver::ClickPanel(w_, w_.QuestionBar(), 2);
+        driver::ClickPanel(w_, w_.QuestionBar(), 1);
         return {"", first + "Yes to the first question"};
     }
-    const int panel = Uniform(1, 3);
-    if (panel == 2) {
-        driver::ClickPanel(w_, w_.QuestionBar(), 2);
+    const int panel = Uniform(0, 2);
+    if (panel == 1) {
+        driver::ClickPanel(w_, w_.QuestionBar(), 1);
         return {"", first + "Yes to the second question"};
     }
     expectingModal_ = true;
@@ -746,7 +746,7 @@ Event RandomPlayer::ClickStatusBar() {
     driver::ClickPanel(w_, w_.QuestionBar(), panel);
     expectingModal_ = false;
     Check(answer, messages.texts);
-    return {"", first + (panel == 3 ? "No" : "a click on the question") +
+    return {"", first + (panel == 2 ? "No" : "a click on the question") +
                     " at the second question, " + answer.description};
 }
 
@@ -780,7 +780,7 @@ Event RandomPlayer::PressKey() {
     Stroke stroke = OneOf(strokes);
     const game::Game& g = w_.Game();
     const bool asked = w_.QuestionBar()->Visible();
-    const bool firstQuestion = asked && w_.QuestionBar()->Panels(1).Text.startsWith(QStringLiteral("Congratulations!"));
+    const bool firstQuestion = asked && w_.QuestionBar()->PanelAt(0).Text.startsWith(QStringLiteral("Congratulations!"));
     // N to the first question ends the program: the child says Y instead.
     if (firstQuestion && stroke.key == Qt::Key_N && stroke.keys == none) stroke = {Qt::Key_Y, none, "Y"};
     // The keypad's Enter is Enter.

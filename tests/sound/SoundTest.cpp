@@ -66,13 +66,13 @@ TEST(CompletionSound, PlaysWhenAPuzzleIsDoneAndAtTheSecondQuestionOnly) {
 
     // Yes: "Do the same picture again?" comes with the sound again.
     sink::Clear();
-    ClickPanel(*w, w->QuestionBar(), 2);
+    ClickPanel(*w, w->QuestionBar(), 1);
     EXPECT_EQ(driver::Desktop().chimes, beeps + 2);
     ExpectCompletionSound("second_question");
 
     // Yes again deals the same picture: no sound.
     sink::Clear();
-    ClickPanel(*w, w->QuestionBar(), 2);
+    ClickPanel(*w, w->QuestionBar(), 1);
     ASSERT_GT(w->Game().OutOfPlace(), 0);
     ExpectSilence("dealt again");
     EXPECT_EQ(driver::Desktop().chimes, beeps + 2);

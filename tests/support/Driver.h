@@ -88,7 +88,7 @@ QPointF CellCentre(const window::JigsawWindow& w, int cell);
 // Chooses a menu command as the player would.
 void Choose(platform::MenuItem* item);
 
-// Clicks a panel of a status bar.
+// Clicks a panel of a status bar (its index, from 0).
 void ClickPanel(window::JigsawWindow& w, platform::StatusBar* bar, int panel);
 
 // Runs `answer` on the next modal window (dialog or message box) to come up,

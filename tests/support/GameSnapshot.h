@@ -16,7 +16,7 @@ struct GameSnapshot {
     explicit GameSnapshot(const window::JigsawWindow& w)
         : name(w.Game().PictureName()), path(w.Game().PicturePath()),
           board(w.Game().Pieces().PieceInCell()), caption(w.Caption()),
-          status(w.ProgressLine()->Panels(1).Text), questionUp(w.QuestionBar()->Visible()),
+          status(w.ProgressLine()->PanelAt(0).Text), questionUp(w.QuestionBar()->Visible()),
           picture(w.Picture().Image()), boardImage(BoardImage(w)), colour(w.BackColor()),
           windowWidth(w.Width()), dragging(w.Game().Dragging()), selection(w.Game().HasSelection()) {}
     bool operator==(const GameSnapshot&) const = default;

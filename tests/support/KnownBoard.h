@@ -41,10 +41,10 @@ inline std::vector<int> Pieces(const window::JigsawWindow& w) {
 
 // Marks the progress line, so that a test can see whether it was refreshed.
 inline void MarkProgressLine(window::JigsawWindow& w) {
-    w.ProgressLine()->SetPanelText(1, QStringLiteral("(not refreshed)"));
+    w.ProgressLine()->SetPanelText(0, QStringLiteral("(not refreshed)"));
 }
 inline bool ProgressLineRefreshed(const window::JigsawWindow& w) {
-    return w.ProgressLine()->Panels(1).Text != QStringLiteral("(not refreshed)");
+    return w.ProgressLine()->PanelAt(0).Text != QStringLiteral("(not refreshed)");
 }
 
 // The mean colour of a part of an image.

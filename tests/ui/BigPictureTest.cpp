@@ -9,6 +9,7 @@
 #include "support/Driver.h"
 #include "support/TestDesktop.h"
 #include "window/rules/Layout.h"
+#include "platform/Twips.h"
 
 using driver::WritePlainPicture;
 
@@ -46,10 +47,11 @@ void ExpectFitScreen(const window::JigsawWindow& w, float savedLeft, float saved
     EXPECT_EQ(w.Top(), 0.0f);
     // The picture in its own proportions, to a pixel, as large as the free
     // area allows for the whole window.
-    const double width = w.Board()->ScaleWidth() / 15, height = w.Board()->ScaleHeight() / 15;
+    const double width = platform::TwipsToPixels(w.Board()->ScaleWidth()),
+                 height = platform::TwipsToPixels(w.Board()->ScaleHeight());
     const double ratio = double(w.Picture().Width()) / w.Picture().Height();
     EXPECT_NEAR(width / height, ratio, ratio * (1 / width + 1 / height));
-    EXPECT_NEAR(w.Layout().ScaleFactor(), std::min(width * 15 / w.Picture().Width(), height * 15 / w.Picture().Height()),
+    EXPECT_NEAR(w.Layout().ScaleFactor(), std::min(platform::PixelsToTwips(width) / w.Picture().Width(), platform::PixelsToTwips(height) / w.Picture().Height()),
                 1e-3);
     EXPECT_LE(w.Width(), ScreenWidth);
     EXPECT_LE(w.Height(), FreeHeight);
@@ -142,8 +144,8 @@ TEST_F(BigPicture, APictureThatFitsKeepsNormal) {
         // A window that would reach past the free area's right or bottom edge
         // is moved back inside it, no further.
         // On whole pixels, as the window lies.
-        left = std::min(left, std::round((ScreenWidth - w->Width()) / 15) * 15);
-        top = std::min(top, std::round((FreeHeight - w->Height()) / 15) * 15);
+        left = std::min(left, std::round((ScreenWidth - w->Width()) / platform::TwipsPerPixel) * platform::TwipsPerPixel);
+        top = std::min(top, std::round((FreeHeight - w->Height()) / platform::TwipsPerPixel) * platform::TwipsPerPixel);
         ExpectNormal(*w, left, top);
         EXPECT_LE(w->Height(), FreeHeight);
     }

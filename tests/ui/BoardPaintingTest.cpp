@@ -16,12 +16,13 @@
 #include "support/TestDesktop.h"
 #include "support/Driver.h"
 #include "ui/PixelEdges.h"
+#include "support/ReferenceBoard.h"
 
 namespace {
 
 using window::JigsawWindow;
 
-const QColor BoardColour(64, 0, 64);
+using driver::BoardColour;
 
 // Waves some twenty to a side, so that a piece a pixel out of place shows.
 QImage Photograph(int width, int height) { return fixtures::WavyPhotograph(width, height, 20, 7); }
@@ -36,8 +37,6 @@ QImage PiecesResizedOneByOne(const JigsawWindow& w) {
     QImage out(driver::BoardImage(w).size(), QImage::Format_RGB32);
     out.fill(BoardColour);
     const QImage& picture = w.Picture().Image();
-    QPainter p(&out);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
         const game::Rect dst = game::Inset(
             game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight()), 10);
@@ -45,17 +44,9 @@ QImage PiecesResizedOneByOne(const JigsawWindow& w) {
             game::PiecePart(w.Game().Pieces().PieceInCell()[cell], w.Game().PiecesPerSide(), w.Picture().Width(), w.Picture().Height()), 10);
         const int left = Edge(dst.x / 15.0), top = Edge(dst.y / 15.0);
         const QRect dest(left, top, Edge((dst.x + dst.w) / 15.0) - left, Edge((dst.y + dst.h) / 15.0) - top);
-        const double kx = double(src.w) / dst.w, ky = double(src.h) / dst.h;  // picture per board
-        const QRectF from((src.x + (dest.x() * 15.0 - dst.x) * kx) / 15, (src.y + (dest.y() * 15.0 - dst.y) * ky) / 15,
-                          dest.width() * kx, dest.height() * ky);
-        if (kx > 1 || ky > 1) {
-            const QRect whole(Edge(from.left()), Edge(from.top()), Edge(from.right()) - Edge(from.left()),
-                              Edge(from.bottom()) - Edge(from.top()));
-            p.drawImage(dest.topLeft(), picture.copy(whole.intersected(picture.rect()))
-                                            .scaled(dest.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        } else {
-            p.drawImage(QRectF(dest), picture, from.intersected(QRectF(picture.rect())));
-        }
+        driver::DrawResampled(out, QPoint(0, 0), picture, dest,
+                              QRectF(dst.x / 15.0, dst.y / 15.0, dst.w / 15.0, dst.h / 15.0),
+                              QRectF(src.x / 15.0, src.y / 15.0, src.w / 15.0, src.h / 15.0));
     }
     return out;
 }

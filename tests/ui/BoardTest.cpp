@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "support/TestDesktop.h"
 #include "support/Driver.h"
+#include "support/ReferenceBoard.h"
 #include "window/Settings.h"
 
 using driver::Choose;
@@ -13,7 +14,7 @@ using driver::OpenGame;
 
 namespace {
 
-const QColor BoardColour(64, 0, 64);
+using driver::BoardColour;
 // Twips to a logical pixel, for the lengths worked out below.
 constexpr double Twips = platform::TwipsPerPixel;
 
@@ -94,7 +95,7 @@ TEST(Board, PiecesMenuDealsEveryCount) {
         EXPECT_EQ(w->Caption(), window::ContactLine() + QStringLiteral(" - Squirrel - %1 x %1 - Drag Mode").arg(n));
         EXPECT_FLOAT_EQ(w->FloatingPiece()->Width(), 6000.0f / static_cast<float>(n));
         EXPECT_FLOAT_EQ(w->FloatingPiece()->Height(), 4110.0f / static_cast<float>(n));
-        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+        EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Here's your puzzle to solve!");
         ExpectEachCellShowsItsPiece(*w);
     }
 }
@@ -120,9 +121,9 @@ TEST(Board, UnscrambledShowsTheWholePictureAndClosesTheBoard) {
     EXPECT_FALSE(w->Menu().scrambled->Checked());
     EXPECT_EQ(w->Game().OutOfPlace(), 0);
     for (int c = 1; c <= 9; ++c) EXPECT_EQ(w->Game().Pieces().PieceInCell()[c], c);
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Donations are appreciated " + window::ContactLine());
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Donations are appreciated " + window::ContactLine());
     EXPECT_TRUE(w->ProgressLine()->Visible());
-    EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
+    EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
 
     // The whole picture, with no frames between the pieces.
     const QImage board = driver::BoardImage(*w);
@@ -142,7 +143,7 @@ TEST(Board, UnscrambledShowsTheWholePictureAndClosesTheBoard) {
     EXPECT_TRUE(w->Menu().scrambled->Checked());
     EXPECT_FALSE(w->Menu().unscrambled->Checked());
     EXPECT_GE(w->Game().OutOfPlace(), 2);
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Here's your puzzle to solve!");
     ExpectEachCellShowsItsPiece(*w);
 }
 

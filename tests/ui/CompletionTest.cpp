@@ -7,13 +7,14 @@
 #include "game/Texts.h"
 #include "support/TestDesktop.h"
 #include "support/KnownBoard.h"
+#include "support/ReferenceBoard.h"
 #include "platform/StatusBar.h"
 
 using namespace driver;
 
 namespace {
 
-const QColor BoardColour(64, 0, 64);
+using driver::BoardColour;
 
 // Brings up the first question by a last drag.
 void ReachFirstQuestion(window::JigsawWindow& w) {
@@ -22,7 +23,7 @@ void ReachFirstQuestion(window::JigsawWindow& w) {
     ASSERT_TRUE(w.QuestionBar()->Visible());
 }
 
-QString Question(const window::JigsawWindow& w) { return w.QuestionBar()->Panels(1).Text; }
+QString Question(const window::JigsawWindow& w) { return w.QuestionBar()->PanelAt(0).Text; }
 
 }  // namespace
 
@@ -55,8 +56,8 @@ TEST(Completion, SolvingATwoByTwoPuzzleByDragsShowsTheWholePicture) {
     EXPECT_FALSE(w->ProgressLine()->Visible());
     EXPECT_TRUE(w->QuestionBar()->Visible());
     EXPECT_EQ(Question(*w), "Congratulations!  Do another puzzle?");
-    EXPECT_EQ(w->QuestionBar()->Panels(2).Text, "Yes");
-    EXPECT_EQ(w->QuestionBar()->Panels(3).Text, "No");
+    EXPECT_EQ(w->QuestionBar()->PanelAt(1).Text, "Yes");
+    EXPECT_EQ(w->QuestionBar()->PanelAt(2).Text, "No");
     EXPECT_TRUE(w->Menu().unscrambled->Checked());
     EXPECT_FALSE(w->Menu().scrambled->Checked());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
@@ -82,10 +83,10 @@ TEST(Completion, YesToTheFirstQuestionAsksAboutTheSamePicture) {
     auto w = OpenGame();
     ReachFirstQuestion(*w);
     const int beeps = driver::Desktop().chimes;
-    ClickPanel(*w, w->QuestionBar(), 2);
+    ClickPanel(*w, w->QuestionBar(), 1);
     EXPECT_EQ(Question(*w), "Do the same picture again?");
-    EXPECT_EQ(w->QuestionBar()->Panels(2).Text, "Yes");
-    EXPECT_EQ(w->QuestionBar()->Panels(3).Text, "No");
+    EXPECT_EQ(w->QuestionBar()->PanelAt(1).Text, "Yes");
+    EXPECT_EQ(w->QuestionBar()->PanelAt(2).Text, "No");
     EXPECT_TRUE(w->QuestionBar()->Visible());
     EXPECT_FALSE(w->ProgressLine()->Visible());
     EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
@@ -95,7 +96,7 @@ TEST(Completion, YesToTheFirstQuestionAsksAboutTheSamePicture) {
 }
 
 TEST(Completion, NoOrTheQuestionItselfAtTheFirstQuestionEndsTheProgram) {
-    for (int panel : {3, 1}) {
+    for (int panel : {2, 0}) {
         auto w = OpenGame();
         ReachFirstQuestion(*w);
         const int beeps = driver::Desktop().chimes;
@@ -110,17 +111,17 @@ TEST(Completion, NoOrTheQuestionItselfAtTheFirstQuestionEndsTheProgram) {
 TEST(Completion, YesTwiceDealsTheSamePictureAgain) {
     auto w = OpenGame();
     ReachFirstQuestion(*w);
-    ClickPanel(*w, w->QuestionBar(), 2);
+    ClickPanel(*w, w->QuestionBar(), 1);
     const int beeps = driver::Desktop().chimes;
-    ClickPanel(*w, w->QuestionBar(), 2);
+    ClickPanel(*w, w->QuestionBar(), 1);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->Game().PiecesPerSide(), 2);
     EXPECT_EQ(w->Game().PictureName(), "Squirrel");
     EXPECT_GE(w->Game().OutOfPlace(), 2);
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_FALSE(w->QuestionBar()->Visible());
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::Greeting));
-    EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, QString::fromStdString(game::Greeting));
+    EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
     EXPECT_TRUE(w->Menu().scrambled->Checked());
     EXPECT_EQ(driver::Desktop().chimes, beeps);
     // The board is open to play again.
@@ -130,27 +131,27 @@ TEST(Completion, YesTwiceDealsTheSamePictureAgain) {
 }
 
 TEST(Completion, NoOrTheQuestionAtTheSecondQuestionStartsLoadPicture) {
-    for (int panel : {3, 1}) {
+    for (int panel : {2, 0}) {
         auto w = OpenGame();
         ReachFirstQuestion(*w);
-        ClickPanel(*w, w->QuestionBar(), 2);
-        QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Click);
+        ClickPanel(*w, w->QuestionBar(), 1);
+        QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Chosen);
         const int beeps = driver::Desktop().chimes;
         driver::CancelDialog();  // the open dialog comes up; the player thinks better of it
         ClickPanel(*w, w->QuestionBar(), panel);
         EXPECT_EQ(load.count(), 1) << panel;
         EXPECT_TRUE(w->ProgressLine()->Visible()) << panel;
         EXPECT_FALSE(w->QuestionBar()->Visible()) << panel;
-        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Choose another picture.") << panel;
+        EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Choose another picture.") << panel;
         EXPECT_EQ(w->BackColor(), QColor(0, 0, 255)) << panel;
         EXPECT_EQ(driver::Desktop().chimes, beeps) << panel;
         EXPECT_TRUE(w->isVisible()) << panel;
         EXPECT_EQ(w->Game().OutOfPlace(), 0) << panel;
 
         // The progress line now up answers nothing.
-        ClickPanel(*w, w->ProgressLine(), 1);
+        ClickPanel(*w, w->ProgressLine(), 0);
         EXPECT_EQ(load.count(), 1) << panel;
-        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Choose another picture.") << panel;
+        EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Choose another picture.") << panel;
         EXPECT_TRUE(w->isVisible()) << panel;
     }
 }
@@ -164,28 +165,28 @@ TEST(Completion, AnotherPictureChosenAtTheSecondQuestionStartsANewPuzzle) {
 
     auto w = OpenGame();
     ReachFirstQuestion(*w);
-    ClickPanel(*w, w->QuestionBar(), 2);
+    ClickPanel(*w, w->QuestionBar(), 1);
     driver::PickInDialog(path);
-    ClickPanel(*w, w->QuestionBar(), 3);
+    ClickPanel(*w, w->QuestionBar(), 2);
 
     EXPECT_EQ(w->Game().PictureName(), "Meadow");
     EXPECT_EQ(w->Picture().Image().size(), QSize(300, 200));
     EXPECT_GE(w->Game().OutOfPlace(), 2);
-    EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
+    EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
     EXPECT_TRUE(w->ProgressLine()->Visible());
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Here's your puzzle to solve!");
 }
 
 TEST(Completion, ClickOnTheProgressLineDoesNothingWhilePlaying) {
     auto w = OpenGame();
     const std::vector<int> dealt = Pieces(*w);
-    QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Click);
+    QSignalSpy load(w->Menu().loadPicture, &platform::MenuItem::Chosen);
     const int beeps = driver::Desktop().chimes;
-    ClickPanel(*w, w->ProgressLine(), 1);
+    ClickPanel(*w, w->ProgressLine(), 0);
     EXPECT_EQ(Pieces(*w), dealt);
     EXPECT_EQ(load.count(), 0);
     EXPECT_EQ(driver::Desktop().chimes, beeps);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->QuestionBar()->Visible());
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::Greeting));
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, QString::fromStdString(game::Greeting));
 }

@@ -20,12 +20,13 @@
 #include "support/Driver.h"
 #include "support/KnownBoard.h"
 #include "ui/PixelEdges.h"
+#include "support/ReferenceBoard.h"
 
 namespace {
 
 using window::JigsawWindow;
 
-const QRgb BoardColour = qRgb(64, 0, 64);
+const QRgb BoardColour = driver::BoardColour.rgb();
 
 using pixel_edges::Edge;
 using pixel_edges::Snap;
@@ -73,23 +74,7 @@ QRect InnerArea(const JigsawWindow& w, const platform::PictureBox* box, double r
 // averaged when shrinking, interpolated when enlarging.
 void DrawResampled(QImage& into, QPoint origin, const QImage& picture, const Placed& place,
                    const QRectF& source) {
-    const QRect dest = place.Pixels();
-    const QRectF exact = place.Exact();
-    if (dest.isEmpty()) return;
-    const double kx = source.width() / exact.width(), ky = source.height() / exact.height();
-    const QRectF from(source.x() + (dest.x() - exact.x()) * kx, source.y() + (dest.y() - exact.y()) * ky,
-                      dest.width() * kx, dest.height() * ky);
-    QPainter p(&into);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect at = dest.translated(-origin);
-    if (kx > 1 || ky > 1) {
-        const QRect whole(Edge(from.left()), Edge(from.top()), Edge(from.right()) - Edge(from.left()),
-                          Edge(from.bottom()) - Edge(from.top()));
-        p.drawImage(at.topLeft(), picture.copy(whole.intersected(picture.rect()))
-                                      .scaled(at.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    } else {
-        p.drawImage(QRectF(at), picture, from.intersected(QRectF(picture.rect())));
-    }
+    driver::DrawResampled(into, origin, picture, place.Pixels(), place.Exact(), source);
 }
 
 // The board's inner area as it should be at `ratio`: every piece cut from the

@@ -110,12 +110,12 @@ TEST(KeyboardPlay, SolvesAPuzzleAndAnswersTheQuestionsFromTheKeyboardAlone) {
     EXPECT_TRUE(w->View().FrameRect().isEmpty());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     EXPECT_EQ(BoardImage(*w), finished);
-    EXPECT_EQ(w->QuestionBar()->Panels(1).Text, "Congratulations!  Do another puzzle?");
+    EXPECT_EQ(w->QuestionBar()->PanelAt(0).Text, "Congratulations!  Do another puzzle?");
 
     // Enter says Yes to the first question, Y to the second: a new deal, the
     // cursor framed again where it was.
     Key(*w, Qt::Key_Enter);
-    EXPECT_EQ(w->QuestionBar()->Panels(1).Text, "Do the same picture again?");
+    EXPECT_EQ(w->QuestionBar()->PanelAt(0).Text, "Do the same picture again?");
     EXPECT_EQ(Desktop().chimes, beeps + 2);
     const int cursor = w->Game().CursorCell();
     Key(*w, Qt::Key_Y);

@@ -24,6 +24,7 @@
 #include "support/KnownBoard.h"
 #include "window/Settings.h"
 #include "window/rules/Layout.h"
+#include "platform/Twips.h"
 
 using driver::OpenGame;
 
@@ -65,7 +66,7 @@ void Load(window::JigsawWindow& w, const QString& path) {
 struct Snapshot {
     explicit Snapshot(const window::JigsawWindow& w)
         : name(w.Game().PictureName()), path(w.Game().PicturePath()), board(w.Game().Pieces().PieceInCell()),
-          piecesPerSide(w.Game().PiecesPerSide()), caption(w.Caption()), status(w.ProgressLine()->Panels(1).Text),
+          piecesPerSide(w.Game().PiecesPerSide()), caption(w.Caption()), status(w.ProgressLine()->PanelAt(0).Text),
           picture(w.Picture().Image()), boardImage(driver::BoardImage(w)),
           colour(w.BackColor()), boardWidth(w.Board()->Width()), selection(w.Game().HasSelection()) {}
     bool operator==(const Snapshot&) const = default;
@@ -94,8 +95,8 @@ TEST(LoadPicture, ChosenPictureIsLaidOutAndDealtWithTheSameSos) {
     const QString path = SavePng(dir, "Blocks.png", Blocks(320, 160, 4));
     Load(*w, path);
 
-    EXPECT_EQ(w->Picture().Width(), 320 * 15.0f);
-    EXPECT_EQ(w->Picture().Height(), 160 * 15.0f);
+    EXPECT_EQ(w->Picture().Width(), platform::PixelsToTwips(320));
+    EXPECT_EQ(w->Picture().Height(), platform::PixelsToTwips(160));
     EXPECT_EQ(w->Game().PictureName(), "Blocks");
     EXPECT_EQ(w->Game().PicturePath(), path.toStdString());
     EXPECT_EQ(w->Caption(), window::ContactLine() + " - Blocks - 4 x 4 - Drag Mode");
@@ -103,11 +104,11 @@ TEST(LoadPicture, ChosenPictureIsLaidOutAndDealtWithTheSameSos) {
     EXPECT_EQ(w->Game().Pieces().CellCount(), 16);
     EXPECT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), 16));
     EXPECT_FALSE(w->Game().HasSelection());
-    EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
+    EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
 
     window::LayoutInput in;
-    in.pictureWidth = (320 + 4) * 15.0f;  // with a box's frame round it
-    in.pictureHeight = (160 + 4) * 15.0f;
+    in.pictureWidth = (320 + 4) * float{platform::TwipsPerPixel};  // with a box's frame round it
+    in.pictureHeight = (160 + 4) * float{platform::TwipsPerPixel};
     in.availableWidth = static_cast<float>(driver::Desktop().AvailableArea().width());
     in.availableHeight = static_cast<float>(driver::Desktop().AvailableArea().height());
     in.boxBorder = platform::PictureBox::BorderTwips;
@@ -178,11 +179,11 @@ TEST(LoadPicture, CancelOrAFileThatIsNoPictureChangesNothing) {
 TEST(LoadPicture, CancelAfterTheCompletionQuestionsKeepsTheirState) {
     auto w = OpenGame();
     driver::SetBoard(*w, {1, 2, 3, 4, 5, 6, 7, 8, 9});  // the last piece home
-    driver::ClickPanel(*w, w->QuestionBar(), 2);  // Yes, another puzzle
+    driver::ClickPanel(*w, w->QuestionBar(), 1);  // Yes, another puzzle
     const QImage solved = driver::BoardImage(*w);
     CancelDialog();
-    driver::ClickPanel(*w, w->QuestionBar(), 3);  // No, not the same picture
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QString::fromStdString(game::ChooseAnotherPictureText));
+    driver::ClickPanel(*w, w->QuestionBar(), 2);  // No, not the same picture
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, QString::fromStdString(game::ChooseAnotherPictureText));
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_EQ(driver::BoardImage(*w), solved);
     EXPECT_EQ(w->Game().PictureName(), "Squirrel");
@@ -246,9 +247,7 @@ TEST(LoadPicture, DialogOffersThePictureKindsAndKeepsTheLastFile) {
 // The one entry keeps its old description and lists every kind the game
 // reads: a file of each kind it names, under a name it matches, opens.
 TEST(LoadPicture, TheFilterOffersOnlyWhatTheGameReads) {
-    platform::CommonDialog dialog(nullptr);
-    dialog.Filter = files::LoadPictureCommand::PictureFilter();
-    const QStringList filters = dialog.NameFilters();
+    const QStringList filters{files::LoadPictureCommand::PictureNameFilter()};
     ASSERT_EQ(filters.size(), 1);
     ASSERT_TRUE(filters[0].startsWith("Picture Files (*.jpg, *gif, and others) (*.jpg *.jpeg *.gif *.bmp *.cur "
                                       "*.emf *.ico *.rle *.wmf "));

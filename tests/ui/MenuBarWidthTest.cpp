@@ -8,6 +8,7 @@
 #include "support/TestDesktop.h"
 #include "support/Driver.h"
 #include "support/MenuTitles.h"
+#include "platform/Twips.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void ExpectEveryTitleShown(const window::JigsawWindow& w, const std::string& wha
     EXPECT_EQ(driver::HiddenMenuTitles(*w.menuBar()).join(", ").toStdString(), "") << what;
     EXPECT_EQ(w.menuBar()->width(), w.width()) << what;
     EXPECT_GE(w.Width(), w.MenuBarWidth()) << what;
-    EXPECT_EQ(w.frameGeometry().width(), std::lround(w.Width() / 15)) << what;
+    EXPECT_EQ(w.frameGeometry().width(), std::lround(w.Width() / platform::TwipsPerPixel)) << what;
     if (w.Board()->Width() + 400 < w.Width()) {
         EXPECT_FLOAT_EQ(w.Board()->Left(), (w.Width() - w.Board()->Width()) / 2) << what;
     }
@@ -68,7 +69,7 @@ TEST_F(MenuBarWidth, NarrowPicturesKeepEveryMenuTitleOnTheBar) {
                             Picture{300, 200}, Picture{400, 274}}) {
         const std::string what = std::to_string(p.width) + " x " + std::to_string(p.height);
         Load(*w, WritePicture(dir, p));
-        ASSERT_EQ(w->Picture().Width(), static_cast<float>(p.width * 15)) << what;
+        ASSERT_EQ(w->Picture().Width(), static_cast<float>(p.width * platform::TwipsPerPixel)) << what;
         ExpectEveryTitleShown(*w, what);
         // The window is the board and its margins, or the narrowest that shows
         // the bar (the design's 4500 twips being too narrow for it).

@@ -39,8 +39,8 @@ void ExpectShownBeside(const window::JigsawWindow& w, platform::StatusBar* bar) 
     ASSERT_TRUE(label->isVisible());
     EXPECT_EQ(label->text(), Record(w));
     EXPECT_TRUE(bar->geometry().contains(label->geometry())) << "within the bar showing";
-    const QRect panel = bar->PanelRect(1).translated(bar->pos());
-    const int barText = bar->fontMetrics().horizontalAdvance(bar->Panels(1).Text);
+    const QRect panel = bar->PanelRect(0).translated(bar->pos());
+    const int barText = bar->fontMetrics().horizontalAdvance(bar->PanelAt(0).Text);
     EXPECT_GT(label->geometry().left(), panel.left() + barText) << "clear of the bar's text";
     EXPECT_LE(label->geometry().right(), panel.right()) << "clear of Yes and No";
 }
@@ -145,12 +145,12 @@ TEST_F(MovesAndTime, AFinishedPuzzleKeepsItsRecordAndTheBest) {
     SetBoard(*w, TwoPairs);
     FinishTwoPairs(*w, 20);
     ASSERT_TRUE(w->QuestionBar()->Visible());
-    EXPECT_EQ(w->QuestionBar()->Panels(1).Text, "Congratulations!  Do another puzzle?");
+    EXPECT_EQ(w->QuestionBar()->PanelAt(0).Text, "Congratulations!  Do another puzzle?");
     EXPECT_EQ(Record(*w), "2 moves, 0:40") << "the first: nothing to beat yet";
     ExpectShownBeside(*w, w->QuestionBar());
     Wait(100'000);
     EXPECT_EQ(Record(*w), "2 moves, 0:40") << "the time stops at the finish";
-    driver::ClickPanel(*w, w->QuestionBar(), 2);  // Yes: then the same picture?
+    driver::ClickPanel(*w, w->QuestionBar(), 1);  // Yes: then the same picture?
     EXPECT_EQ(Record(*w), "2 moves, 0:40");
     ExpectShownBeside(*w, w->QuestionBar());
 
@@ -272,7 +272,7 @@ TEST_F(MovesAndTime, LeavesTheGamesTextsAndSavedGameAsTheyAre) {
         QByteArray saved;
     };
     const auto texts = [&](window::JigsawWindow& w) {
-        Texts t{w.Caption(), w.ProgressLine()->Panels(1).Text, w.QuestionBar()->Panels(1).Text, {}, {}};
+        Texts t{w.Caption(), w.ProgressLine()->PanelAt(0).Text, w.QuestionBar()->PanelAt(0).Text, {}, {}};
         for (const QAction* a : w.menuBar()->actions()) t.menus.push_back(a->text());
         EXPECT_EQ(driver::ChooseAnsweringMessages(w.Menu().save), QString());
         QFile file(dir.filePath(QStringLiteral("Jigsaw.cfg")));
@@ -293,8 +293,8 @@ TEST_F(MovesAndTime, LeavesTheGamesTextsAndSavedGameAsTheyAre) {
     EXPECT_EQ(Record(*on), "1 move, 0:05");
 
     for (window::JigsawWindow* w : {off.get(), on.get()}) Drag(*w, 3, 4);
-    EXPECT_EQ(off->QuestionBar()->Panels(1).Text, on->QuestionBar()->Panels(1).Text);
-    for (int panel = 1; panel <= 3; ++panel)
-        EXPECT_EQ(off->QuestionBar()->Panels(panel).Text, on->QuestionBar()->Panels(panel).Text);
-    EXPECT_EQ(off->ProgressLine()->Panels(1).Text, on->ProgressLine()->Panels(1).Text);
+    EXPECT_EQ(off->QuestionBar()->PanelAt(0).Text, on->QuestionBar()->PanelAt(0).Text);
+    for (int panel = 0; panel < 3; ++panel)
+        EXPECT_EQ(off->QuestionBar()->PanelAt(panel).Text, on->QuestionBar()->PanelAt(panel).Text);
+    EXPECT_EQ(off->ProgressLine()->PanelAt(0).Text, on->ProgressLine()->PanelAt(0).Text);
 }

@@ -87,7 +87,7 @@ TEST(PictureDrop, DoesWhatLoadPictureDoesWithTheFile) {
     GameSnapshot a(*dropped), b(*loaded);
     EXPECT_EQ(a.name, "my.holiday");
     EXPECT_FALSE(a.questionUp);
-    EXPECT_EQ(a.colour, platform::Form::ButtonFace());
+    EXPECT_EQ(a.colour, platform::FixedSizeWindow::ButtonFace());
     EXPECT_EQ(a.path, b.path);
     EXPECT_EQ(a.caption, b.caption);
     EXPECT_EQ(a.status, b.status);
@@ -227,7 +227,7 @@ TEST(PictureDrop, OnAFinishedBoardDuringADragAndWhileADialogIsUp) {
     EXPECT_TRUE(DropOnWindow(*w, *FilesData({path})).dropped);
     EXPECT_EQ(w->Game().PictureName(), "beach");
     EXPECT_FALSE(w->QuestionBar()->Visible());
-    EXPECT_EQ(w->BackColor(), platform::Form::ButtonFace());
+    EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
     EXPECT_GT(w->Game().OutOfPlace(), 0);
 
     driver::SetBoard(*w, {2, 1, 3, 4, 5, 6, 7, 8, 9});

@@ -10,6 +10,7 @@
 
 #include "support/TestDesktop.h"
 #include "support/Driver.h"
+#include "platform/Twips.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(PictureReuse, RestoreAfterTheFileChangedReadsItAgain) {
         ASSERT_TRUE(replacement.save(path, "PNG"));
         EXPECT_EQ(ChooseQuietly(w->Menu().restore), QString());
         EXPECT_TRUE(w->Picture().Image() == replacement);
-        EXPECT_EQ(w->Board()->Width(), float(replacement.width() + 4) * 15.0f);
+        EXPECT_EQ(w->Board()->Width(), float(replacement.width() + 4) * float{platform::TwipsPerPixel});
     }
 }
 

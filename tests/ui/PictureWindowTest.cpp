@@ -56,7 +56,7 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 Seen See(const window::JigsawWindow& w) {
-    return {driver::Pieces(w), driver::BoardImage(w), w.ProgressLine()->Panels(1).Text, w.Caption(), w.Width(),
+    return {driver::Pieces(w), driver::BoardImage(w), w.ProgressLine()->PanelAt(0).Text, w.Caption(), w.Width(),
             w.Height()};
 }
 

@@ -17,6 +17,7 @@
 #include "support/TestDesktop.h"
 #include "support/KnownBoard.h"
 #include "window/Settings.h"
+#include "platform/Twips.h"
 
 extern char** environ;
 
@@ -65,8 +66,8 @@ struct Snapshot {
 
 Snapshot Take(const window::JigsawWindow& w) {
     Snapshot s{w.Game().Pieces().PieceInCell(), w.Game().PiecesPerSide(), w.Game().Pieces().CellCount(), w.Game().OutOfPlace(), w.Game().PictureName(),
-               w.Game().PicturePath(), w.Caption(), w.ProgressLine()->Panels(1).Text,
-               w.QuestionBar()->Panels(1).Text, w.QuestionBar()->Visible(), {},
+               w.Game().PicturePath(), w.Caption(), w.ProgressLine()->PanelAt(0).Text,
+               w.QuestionBar()->PanelAt(0).Text, w.QuestionBar()->Visible(), {},
                w.Menu().scrambled->Checked(), w.BackColor(), w.Picture().Image(),
                driver::BoardImage(w), w.Width(), w.Height(), w.FloatingPiece()->Width()};
     for (int n = 2; n <= 12; ++n) s.pieceMarks.push_back(w.Menu().piecesPerSide[n]->Checked());
@@ -193,10 +194,10 @@ TEST_F(SavedGame, RestoreLoadsThePictureFromItsPath) {
     EXPECT_EQ(w->Caption(), window::ContactLine() + " -  my pic  - 3 x 3 - Drag Mode");
     EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<int>{0, 2, 1, 3, 4, 5, 6, 9, 8, 7}));
     EXPECT_TRUE(w->Picture().Image() == picture);
-    EXPECT_EQ(w->Picture().Width(), 300 * 15.0f);
-    EXPECT_EQ(w->Board()->Width(), (300 + 4) * 15.0f);  // laid out for the picture
+    EXPECT_EQ(w->Picture().Width(), platform::PixelsToTwips(300));
+    EXPECT_EQ(w->Board()->Width(), platform::PixelsToTwips(300 + 4));  // laid out for the picture
     EXPECT_EQ(w->Game().OutOfPlace(), 4);
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Here's your puzzle to solve!");
     EXPECT_FALSE(w->QuestionBar()->Visible());
 
     // The pieces on the board are the stored ones: cell 6 holds its own piece
@@ -227,12 +228,12 @@ TEST_F(SavedGame, RestoreKeepsTheScaleAndTheStatusSetting) {
     EXPECT_FALSE(w->Layout().NormalScale());
     EXPECT_TRUE(w->Menu().fitScreen->Checked());
     EXPECT_TRUE(w->Menu().showCount->Checked());
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, " 2 pieces are out of place.");
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, " 2 pieces are out of place.");
     // Laid out for the restored picture at Fit Screen: the window as wide as
     // the screen allows (the picture 993.33 pixels at most), in proportion.
-    EXPECT_NEAR(w->Layout().ScaleFactor(), (15360.0 - 460) / (500 * 15), 1e-4);
-    EXPECT_EQ(w->Board()->ScaleWidth(), 993 * 15.0f);
-    EXPECT_EQ(w->Board()->ScaleHeight(), 238 * 15.0f);
+    EXPECT_NEAR(w->Layout().ScaleFactor(), (15360.0 - 460) / platform::PixelsToTwips(500), 1e-4);
+    EXPECT_EQ(w->Board()->ScaleWidth(), platform::PixelsToTwips(993));
+    EXPECT_EQ(w->Board()->ScaleHeight(), platform::PixelsToTwips(238));
 }
 
 TEST_F(SavedGame, RestoreShowsTransparentPartsWhite) {
@@ -274,7 +275,7 @@ TEST_F(SavedGame, RestoringASolvedBoardAsksTheFirstQuestion) {
     ChooseQuietly(w->Menu().restore);
     EXPECT_TRUE(w->QuestionBar()->Visible());
     EXPECT_FALSE(w->ProgressLine()->Visible());
-    EXPECT_EQ(w->QuestionBar()->Panels(1).Text, QString::fromStdString(game::AnotherPuzzleQuestion));
+    EXPECT_EQ(w->QuestionBar()->PanelAt(0).Text, QString::fromStdString(game::AnotherPuzzleQuestion));
     EXPECT_EQ(w->BackColor(), QColor(Qt::black));
     EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
     EXPECT_EQ(w->Game().OutOfPlace(), 0);

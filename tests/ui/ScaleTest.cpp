@@ -14,6 +14,7 @@
 #include "support/TestDesktop.h"
 #include "support/Driver.h"
 #include "support/KnownBoard.h"
+#include "support/ReferenceBoard.h"
 #include "window/rules/Layout.h"
 #include "platform/StatusBar.h"
 
@@ -23,7 +24,7 @@ using window::JigsawWindow;
 
 // A 1024 x 768 screen at 15 twips to a pixel.
 constexpr float ScreenWidth = 15360, ScreenHeight = 11520;
-const QRgb BoardColour = qRgb(64, 0, 64);
+const QRgb BoardColour = driver::BoardColour.rgb();
 
 class ScaleTest : public ::testing::Test {
 protected:
@@ -259,7 +260,7 @@ TEST_F(ScaleTest, EachPieceStaysInItsCellAfterASwitch) {
         EXPECT_TRUE(w->Menu().scrambled->Checked());
         EXPECT_FALSE(w->Game().HasSelection());
         // (in the language the tests run in: these run in every one)
-        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, QCoreApplication::translate(game::TextContext, game::Greeting));
+        EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, QCoreApplication::translate(game::TextContext, game::Greeting));
         // The board image has the new size and shows each piece in its cell.
         EXPECT_EQ(driver::BoardImage(*w).width(), w->Board()->width() - 4);
         ExpectEveryPieceFromItsPlace(*w, 6, 60);
@@ -270,13 +271,13 @@ TEST_F(ScaleTest, ASolvedBoardStaysWholeAndKeepsItsQuestion) {
     auto w = driver::OpenGame();
     FinishPuzzle(*w);
     ASSERT_TRUE(w->QuestionBar()->Visible());
-    const QString question = w->QuestionBar()->Panels(1).Text;
+    const QString question = w->QuestionBar()->PanelAt(0).Text;
 
     for (platform::MenuItem* item : {w->Menu().fitScreen, w->Menu().normalScale}) {
         driver::Choose(item);
         EXPECT_TRUE(w->QuestionBar()->Visible());
         EXPECT_FALSE(w->ProgressLine()->Visible());
-        EXPECT_EQ(w->QuestionBar()->Panels(1).Text, question);
+        EXPECT_EQ(w->QuestionBar()->PanelAt(0).Text, question);
         EXPECT_EQ(w->BackColor(), QColor(Qt::black));
         EXPECT_EQ(w->Game().OutOfPlace(), 0);
         EXPECT_TRUE(w->Menu().unscrambled->Checked());
@@ -427,7 +428,7 @@ TEST_F(ScaleTest, ShowFlipsBetweenTheCountAndTheGreetingAndRecounts) {
     driver::Choose(w->Menu().piecesPerSide[4]);
     driver::Choose(w->Menu().showCount);
     EXPECT_TRUE(w->Menu().showCount->Checked());
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text,
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text,
               QStringLiteral(" %1 pieces are out of place.").arg(driver::CountOutOfPlace(*w)));
 
     // Each Show counts the board afresh.
@@ -435,9 +436,9 @@ TEST_F(ScaleTest, ShowFlipsBetweenTheCountAndTheGreetingAndRecounts) {
     driver::Choose(w->Menu().showCount);
     EXPECT_FALSE(w->Menu().showCount->Checked());
     EXPECT_EQ(w->Game().OutOfPlace(), 2);
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Here's your puzzle to solve!");
     driver::Choose(w->Menu().showCount);
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, " 2 pieces are out of place.");
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, " 2 pieces are out of place.");
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_FALSE(w->QuestionBar()->Visible());
 }
@@ -449,7 +450,7 @@ TEST_F(ScaleTest, ShowReplacesTheQuestionBarAndKeepsTheWindowColour) {
     driver::Choose(w->Menu().showCount);
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_FALSE(w->QuestionBar()->Visible());
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, " 0 pieces are out of place.");
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, " 0 pieces are out of place.");
     EXPECT_EQ(w->BackColor(), QColor(Qt::black));
 }
 

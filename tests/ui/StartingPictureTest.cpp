@@ -80,7 +80,7 @@ TEST(StartingPicture, EveryKindOfPictureStartsTheGameCutThreeByThree) {
         EXPECT_NE(w->Picture().Image().size(), files::BuiltInPicture().size());
         EXPECT_EQ(w->Game().PiecesPerSide(), 3);
         EXPECT_TRUE(driver::IsPermutation(w->Game().Pieces().PieceInCell(), 9));
-        EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+        EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Here's your puzzle to solve!");
         // Laid out for it at Normal scale, the window in the middle of the screen.
         EXPECT_TRUE(w->Menu().normalScale->Checked());
         EXPECT_EQ(w->Board()->Height(), w->Picture().Height() + 60);

@@ -23,7 +23,7 @@ QStringList MenuCaptions(const QMenu* menu) {
 TEST(Startup, WindowCaptionStatusAndMarks) {
     auto w = OpenGame();
     EXPECT_EQ(w->Caption(), window::ContactLine() + " - Squirrel - 3 x 3 - Drag Mode");
-    EXPECT_EQ(w->ProgressLine()->Panels(1).Text, "Here's your puzzle to solve!");
+    EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Here's your puzzle to solve!");
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_FALSE(w->QuestionBar()->Visible());
 

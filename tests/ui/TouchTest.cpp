@@ -60,7 +60,7 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 Seen Look(window::JigsawWindow& w) {
-    return {Pieces(w), w.grab().toImage(), w.ProgressLine()->Panels(1).Text, w.Game().LastMove()};
+    return {Pieces(w), w.grab().toImage(), w.ProgressLine()->PanelAt(0).Text, w.Game().LastMove()};
 }
 
 int DragDistancePixels() { return QGuiApplication::styleHints()->startDragDistance(); }
@@ -319,16 +319,16 @@ TEST(Touch, MenusAndTheQuestionBarTakeAFinger) {
     // Yes and No are wider than a fingertip (600 twips, 40 pixels: 10.6 mm at
     // 96 dpi); their height is the bar's less its gaps, and the window's layout
     // keeps the bar at 495 twips (33 pixels): 29 pixels, 7.7 mm.
-    for (int panel : {2, 3}) {
+    for (int panel : {1, 2}) {
         EXPECT_GE(question->PanelRect(panel).width(), window::FingerPixels(96)) << panel;
         EXPECT_EQ(question->PanelRect(panel).height(), question->height() - 4) << panel;
     }
     EXPECT_EQ(question->height(), 33);
-    Fingers(*w).Tap(question->mapTo(w.get(), question->PanelRect(2).center()));
+    Fingers(*w).Tap(question->mapTo(w.get(), question->PanelRect(1).center()));
     EXPECT_EQ(w->Game().AskedQuestion(), game::Question::SamePicture);
     // No asks for another picture: the open dialog comes up, and is cancelled.
     CancelDialog();
-    Fingers(*w).Tap(question->mapTo(w.get(), question->PanelRect(3).center()));
+    Fingers(*w).Tap(question->mapTo(w.get(), question->PanelRect(2).center()));
     EXPECT_EQ(w->Game().AskedQuestion(), game::Question::None);
     EXPECT_EQ(w->Game().Note(), game::ProgressNote::ChooseAnotherPicture);
 }

@@ -28,7 +28,7 @@ struct Seen {
     QString progress;
 };
 Seen Look(const window::JigsawWindow& w) {
-    return {BoardImage(w), Pieces(w), w.ProgressLine()->Panels(1).Text};
+    return {BoardImage(w), Pieces(w), w.ProgressLine()->PanelAt(0).Text};
 }
 void ExpectSame(const Seen& a, const Seen& b, const std::string& what) {
     EXPECT_EQ(a.pieces, b.pieces) << what;

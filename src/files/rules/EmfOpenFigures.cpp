@@ -62,92 +62,106 @@ std::uint32_t PaintingOf(Bytes file, const std::vector<ByteRange>& records, std:
     return 0;
 }
 
-}  // namespace
+// The last figure of the path being drawn: whether it has lines and is not
+// closed, and the point where it now ends (or, where that is not known, where
+// it began).
+struct LastFigure {
+    bool open = false;
+    std::optional<Point> end;
+};
 
-std::optional<std::vector<std::uint8_t>> KeepStrokedFiguresOpen(
-    Bytes file, const std::vector<ByteRange>& records) {
-    if (file.size() < 56) return std::nullopt;  // no room for the header's counts
-    // The path's last figure: whether it has lines and is not closed, and the
-    // point where it now ends (or, where that is not known, where it began).
-    bool inPath = false, figureOpen = false;
-    std::optional<Point> figureEnd;
-    std::vector<std::pair<std::size_t, Point>> moves;  // before which record, to where
+// How a drawing record inside a path changes its last figure.
+void Follow(LastFigure& figure, Bytes file, const ByteRange& r, std::uint32_t type) {
+    switch (type) {
+        case MoveToEx:
+            if (r.size >= 16) figure.end = Point{I32(file, r.offset + 8), I32(file, r.offset + 12)};
+            figure.open = false;  // a new figure, nothing in it yet
+            break;
+        case LineTo:
+            if (r.size >= 16) figure.end = Point{I32(file, r.offset + 8), I32(file, r.offset + 12)};
+            figure.open = true;
+            break;
+        case PolylineTo:
+        case PolyBezierTo:
+        case PolylineTo16:
+        case PolyBezierTo16:
+        case Polyline:
+        case PolyBezier:
+        case Polyline16:
+        case PolyBezier16: {
+            const bool small = type >= PolyBezier16;
+            if (const auto ends = PointEnds(file, r, 24, 28, small)) {
+                figure.end = ends->last;
+                figure.open = true;
+            }
+            break;
+        }
+        case PolyPolyline:
+        case PolyPolyline16: {
+            // Bounds, the number of lines, the number of points, the count of
+            // each line, then the points.
+            if (r.size < 32) break;
+            const std::uint64_t lines = U32(file, r.offset + 24);
+            if (lines == 0 || 32 + lines * 4 > r.size) break;
+            const std::size_t pointsAt = 32 + static_cast<std::size_t>(lines * 4);
+            if (const auto ends = PointEnds(file, r, 28, pointsAt, type == PolyPolyline16)) {
+                figure.end = ends->last;
+                figure.open = true;
+            }
+            break;
+        }
+        case Arc:
+        case ArcTo:
+        case AngleArc:
+            // An open figure that ends somewhere along an ellipse; where it
+            // began (or ended before) will do for the empty figure.
+            figure.open = true;
+            break;
+        case CloseFigure:
+        case Polygon:
+        case Polygon16:
+        case PolyPolygon:
+        case PolyPolygon16:
+        case Rectangle:
+        case RoundRect:
+        case Ellipse:
+        case Chord:
+        case Pie: figure.open = false; break;
+        default: break;
+    }
+}
 
+// A move to add: before which record, to where.
+using AddedMove = std::pair<std::size_t, Point>;
+
+// Every path that is only stroked and whose last figure is open: a move to
+// where that figure ends, before the path's end.
+std::vector<AddedMove> MovesForOpenFigures(Bytes file, const std::vector<ByteRange>& records) {
+    std::vector<AddedMove> moves;
+    bool inPath = false;
+    LastFigure figure;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const ByteRange& r = records[i];
         const std::uint32_t type = U32(file, r.offset);
         if (type == BeginPath) {
             inPath = true;
-            figureOpen = false;
-            figureEnd.reset();
+            figure = {};
+        } else if (!inPath) {
             continue;
-        }
-        if (!inPath) continue;
-        switch (type) {
-            case MoveToEx:
-                if (r.size >= 16) figureEnd = Point{I32(file, r.offset + 8), I32(file, r.offset + 12)};
-                figureOpen = false;  // a new figure, nothing in it yet
-                break;
-            case LineTo:
-                if (r.size >= 16) figureEnd = Point{I32(file, r.offset + 8), I32(file, r.offset + 12)};
-                figureOpen = true;
-                break;
-            case PolylineTo:
-            case PolyBezierTo:
-            case PolylineTo16:
-            case PolyBezierTo16:
-            case Polyline:
-            case PolyBezier:
-            case Polyline16:
-            case PolyBezier16: {
-                const bool small = type >= PolyBezier16;
-                if (const auto ends = PointEnds(file, r, 24, 28, small)) {
-                    figureEnd = ends->last;
-                    figureOpen = true;
-                }
-                break;
-            }
-            case PolyPolyline:
-            case PolyPolyline16: {
-                // Bounds, the number of lines, the number of points, the count of
-                // each line, then the points.
-                if (r.size < 32) break;
-                const std::uint64_t lines = U32(file, r.offset + 24);
-                if (lines == 0 || 32 + lines * 4 > r.size) break;
-                const std::size_t pointsAt = 32 + static_cast<std::size_t>(lines * 4);
-                if (const auto ends = PointEnds(file, r, 28, pointsAt, type == PolyPolyline16)) {
-                    figureEnd = ends->last;
-                    figureOpen = true;
-                }
-                break;
-            }
-            case Arc:
-            case ArcTo:
-            case AngleArc:
-                // An open figure that ends somewhere along an ellipse; where it
-                // began (or ended before) will do for the empty figure.
-                figureOpen = true;
-                break;
-            case CloseFigure:
-            case Polygon:
-            case Polygon16:
-            case PolyPolygon:
-            case PolyPolygon16:
-            case Rectangle:
-            case RoundRect:
-            case Ellipse:
-            case Chord:
-            case Pie: figureOpen = false; break;
-            case EndPath:
-                inPath = false;
-                if (figureOpen && figureEnd && PaintingOf(file, records, i) == StrokePath)
-                    moves.push_back({i, *figureEnd});
-                break;
-            default: break;
+        } else if (type == EndPath) {
+            inPath = false;
+            if (figure.open && figure.end && PaintingOf(file, records, i) == StrokePath)
+                moves.push_back({i, *figure.end});
+        } else {
+            Follow(figure, file, r, type);
         }
     }
-    if (moves.empty()) return std::nullopt;
+    return moves;
+}
 
+// The file with the moves put in, its header counting them.
+std::vector<std::uint8_t> WithMoves(Bytes file, const std::vector<ByteRange>& records,
+                                    const std::vector<AddedMove>& moves) {
     constexpr std::uint32_t MoveSize = 16;
     std::vector<std::uint8_t> out;
     out.reserve(file.size() + moves.size() * MoveSize);
@@ -168,6 +182,16 @@ std::optional<std::vector<std::uint8_t>> KeepStrokedFiguresOpen(
     PutU32(out, 48, U32(file, 48) + added * MoveSize);
     PutU32(out, 52, U32(file, 52) + added);
     return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> KeepStrokedFiguresOpen(
+    Bytes file, const std::vector<ByteRange>& records) {
+    if (file.size() < 56) return std::nullopt;  // no room for the header's counts
+    const std::vector<AddedMove> moves = MovesForOpenFigures(file, records);
+    if (moves.empty()) return std::nullopt;
+    return WithMoves(file, records, moves);
 }
 
 }  // namespace files

@@ -102,7 +102,7 @@ std::optional<PixelSize> EmfFrameSize(Bytes file) {
                  bottom = I32(file, 36);
     const double w = right - left, h = bottom - top;
     if (!(w > 0) || !(h > 0)) return std::nullopt;
-    constexpr double PixelsPerHundredthMm = 96.0 / 2540.0;
+    constexpr double PixelsPerHundredthMm = ScreenDpi / 2540.0;
     const double pw = std::max(1.0, std::round(w * PixelsPerHundredthMm));
     const double ph = std::max(1.0, std::round(h * PixelsPerHundredthMm));
     if (!WithinPictureLimits(static_cast<std::int64_t>(std::min(pw, 1e12)),

@@ -38,6 +38,10 @@ struct PixelSize {
     int height = 0;
 };
 
+// The screen a drawing with a physical size (a placeable WMF, an EMF) is
+// measured for: its size in pixels is its size at this many dots per inch.
+inline constexpr double ScreenDpi = 96.0;
+
 // An enhanced metafile's own size on a 96-dpi screen: its picture frame, which
 // the header gives in hundredths of a millimetre, rounded to whole pixels (at
 // least one). Nothing when the header is damaged, the frame is empty or the

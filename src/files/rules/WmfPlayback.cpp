@@ -76,84 +76,99 @@ bool SetWmfHeaderSizes(std::vector<std::uint8_t>& wmf) {
     return true;
 }
 
-std::optional<WmfPlayback> PrepareWmfPlayback(Bytes file) {
-    const std::optional<std::vector<ByteRange>> records = WmfRecords(file);
-    if (!records) return std::nullopt;
+namespace {
 
-    // The frame: the window a program plays the file into before the file's
-    // own records run, and the picture's size.
-    int frameX = 0, frameY = 0, frameW = 0, frameH = 0;
+// The window a program plays the file into before the file's own records run,
+// and the picture's size.
+struct PlaybackFrame {
+    int x = 0, y = 0, width = 0, height = 0;
     PixelSize size;
-    if (const std::optional<WmfFrame> frame = PlaceableWmfFrame(file)) {
-        frameX = frame->left;
-        frameY = frame->top;
-        frameW = frame->right - frame->left;
-        frameH = frame->bottom - frame->top;
-        constexpr double ScreenDpi = 96.0;
-        const double w = std::max(1.0, std::round(frameW * ScreenDpi / frame->unitsPerInch));
-        const double h = std::max(1.0, std::round(frameH * ScreenDpi / frame->unitsPerInch));
+};
+
+std::optional<PlaybackFrame> FindFrame(Bytes file) {
+    PlaybackFrame frame;
+    if (const std::optional<WmfFrame> placeable = PlaceableWmfFrame(file)) {
+        frame.x = placeable->left;
+        frame.y = placeable->top;
+        frame.width = placeable->right - placeable->left;
+        frame.height = placeable->bottom - placeable->top;
+        const double w = std::max(1.0, std::round(frame.width * ScreenDpi / placeable->unitsPerInch));
+        const double h = std::max(1.0, std::round(frame.height * ScreenDpi / placeable->unitsPerInch));
         if (!WithinPictureLimits(static_cast<std::int64_t>(w), static_cast<std::int64_t>(h)))
             return std::nullopt;
-        size = {static_cast<int>(w), static_cast<int>(h)};
+        frame.size = {static_cast<int>(w), static_cast<int>(h)};
     } else if (const std::optional<WmfWindow> window = PlainWmfWindow(file)) {
         // Such a drawing has no physical size: a unit of its window is a pixel.
-        frameX = window->x;
-        frameY = window->y;
-        frameW = window->width;
-        frameH = window->height;
-        if (!WithinPictureLimits(frameW, frameH)) return std::nullopt;
-        size = {frameW, frameH};
+        frame.x = window->x;
+        frame.y = window->y;
+        frame.width = window->width;
+        frame.height = window->height;
+        if (!WithinPictureLimits(frame.width, frame.height)) return std::nullopt;
+        frame.size = {frame.width, frame.height};
     } else {
         return std::nullopt;
     }
     // The window records hold 16-bit values.
-    if (frameW > 0x7FFF || frameH > 0x7FFF) return std::nullopt;
+    if (frame.width > 0x7FFF || frame.height > 0x7FFF) return std::nullopt;
+    return frame;
+}
 
-    // How the file itself sets up its mapping: its first mapping mode, window
-    // origin and viewport extent.
+// How the file itself sets up its mapping: its first mapping mode, window
+// origin and viewport extent.
+struct FileMapping {
     std::optional<int> mode, originX, originY, viewportW, viewportH;
-    for (const ByteRange& r : *records) {
+};
+
+FileMapping ReadFileMapping(Bytes file, const std::vector<ByteRange>& records) {
+    FileMapping m;
+    for (const ByteRange& r : records) {
         const std::uint32_t function = U16(file, r.offset + 4);
-        if (function == SetMapMode && r.size >= 8 && !mode) {
-            mode = static_cast<int>(U16(file, r.offset + 6));
-        } else if (function == SetWindowOrg && r.size >= 10 && !originX) {
-            originY = S16(file, r.offset + 6);
-            originX = S16(file, r.offset + 8);
-        } else if (function == SetViewportExt && r.size >= 10 && !viewportW) {
-            viewportH = S16(file, r.offset + 6);
-            viewportW = S16(file, r.offset + 8);
+        if (function == SetMapMode && r.size >= 8 && !m.mode) {
+            m.mode = static_cast<int>(U16(file, r.offset + 6));
+        } else if (function == SetWindowOrg && r.size >= 10 && !m.originX) {
+            m.originY = S16(file, r.offset + 6);
+            m.originX = S16(file, r.offset + 8);
+        } else if (function == SetViewportExt && r.size >= 10 && !m.viewportW) {
+            m.viewportH = S16(file, r.offset + 6);
+            m.viewportW = S16(file, r.offset + 8);
         }
     }
+    return m;
+}
 
-    WmfPlayback out;
-    out.size = size;
-    if (mode && *mode >= MM_TEXT && *mode <= MM_TWIPS) {
+// Where the frame lies on libwmf's drawing surface; false when that is no area.
+bool PlaceOnSurface(WmfPlayback& out, const PlaybackFrame& frame, const FileMapping& mapping) {
+    if (mapping.mode && *mapping.mode >= MM_TEXT && *mapping.mode <= MM_TWIPS) {
         // The file turns to a fixed scale: libwmf draws logical units at their
         // physical size from the window origin in force; the frame lies there.
-        const double unit = PointsPerUnit(*mode);
-        const int ox = originX.value_or(frameX), oy = originY.value_or(frameY);
-        out.left = (frameX - ox) * unit;
-        out.top = (frameY - oy) * unit;
-        out.right = (frameX + frameW - ox) * unit;
-        out.bottom = (frameY + frameH - oy) * unit;
+        const double unit = PointsPerUnit(*mapping.mode);
+        const int ox = mapping.originX.value_or(frame.x), oy = mapping.originY.value_or(frame.y);
+        out.left = (frame.x - ox) * unit;
+        out.top = (frame.y - oy) * unit;
+        out.right = (frame.x + frame.width - ox) * unit;
+        out.bottom = (frame.y + frame.height - oy) * unit;
     } else {
         // The window, whichever it is, fills libwmf's viewport.
-        const double vw = viewportW.value_or(1024), vh = viewportH.value_or(1024);
+        const double vw = mapping.viewportW.value_or(1024), vh = mapping.viewportH.value_or(1024);
         out.left = std::min(0.0, vw);
         out.right = std::max(0.0, vw);
         out.top = std::min(0.0, vh);
         out.bottom = std::max(0.0, vh);
     }
-    if (!(out.right > out.left) || !(out.bottom > out.top)) return std::nullopt;
+    return out.right > out.left && out.bottom > out.top;
+}
 
-    // The file again: the mapping a program sets up put before the records,
-    // and after every save the state libwmf would forget.
-    const std::size_t firstRecord = records->front().offset;
-    out.file.reserve(file.size() + 64);
-    out.file.insert(out.file.end(), file.begin(), file.begin() + static_cast<std::ptrdiff_t>(firstRecord));
-    AppendRecord(out.file, SetMapMode, {MM_ANISOTROPIC});
-    AppendRecord(out.file, SetWindowOrg, {frameY, frameX});
-    AppendRecord(out.file, SetWindowExt, {frameH, frameW});
+// The file again: the mapping a program sets up put before the records, and
+// after every save the state libwmf would forget.
+std::vector<std::uint8_t> FileToPlay(Bytes file, const std::vector<ByteRange>& records,
+                                     const PlaybackFrame& frame) {
+    std::vector<std::uint8_t> out;
+    const std::size_t firstRecord = records.front().offset;
+    out.reserve(file.size() + 64);
+    out.insert(out.end(), file.begin(), file.begin() + static_cast<std::ptrdiff_t>(firstRecord));
+    AppendRecord(out, SetMapMode, {MM_ANISOTROPIC});
+    AppendRecord(out, SetWindowOrg, {frame.y, frame.x});
+    AppendRecord(out, SetWindowExt, {frame.height, frame.width});
     SavedState state;
     std::vector<SavedState> saved;
     // Each state record set again is cut to the two parameters libwmf reads, and
@@ -162,9 +177,9 @@ std::optional<WmfPlayback> PrepareWmfPlayback(Bytes file) {
     // as they are.
     constexpr std::size_t RestatedSize = 10;
     std::size_t restateBudget = file.size();
-    for (const ByteRange& r : *records) {
+    for (const ByteRange& r : records) {
         const auto begin = file.begin() + static_cast<std::ptrdiff_t>(r.offset);
-        out.file.insert(out.file.end(), begin, begin + static_cast<std::ptrdiff_t>(r.size));
+        out.insert(out.end(), begin, begin + static_cast<std::ptrdiff_t>(r.size));
         const std::uint32_t function = U16(file, r.offset + 4);
         for (std::size_t i = 0; i < ForgottenAtSave.size(); ++i)
             if (function == ForgottenAtSave[i]) state[i] = r;
@@ -174,10 +189,10 @@ std::optional<WmfPlayback> PrepareWmfPlayback(Bytes file) {
                 if (!set || restateBudget < RestatedSize) continue;
                 const std::size_t bytes = std::min(set->size, RestatedSize);
                 const auto from = file.begin() + static_cast<std::ptrdiff_t>(set->offset);
-                const std::size_t at = out.file.size();
-                out.file.insert(out.file.end(), from, from + static_cast<std::ptrdiff_t>(bytes));
-                PutU16(out.file, at, static_cast<std::uint32_t>(bytes / 2));  // its size in words
-                PutU16(out.file, at + 2, 0);
+                const std::size_t at = out.size();
+                out.insert(out.end(), from, from + static_cast<std::ptrdiff_t>(bytes));
+                PutU16(out, at, static_cast<std::uint32_t>(bytes / 2));  // its size in words
+                PutU16(out, at + 2, 0);
                 restateBudget -= bytes;
             }
         } else if (function == RestoreDC && !saved.empty()) {
@@ -186,6 +201,20 @@ std::optional<WmfPlayback> PrepareWmfPlayback(Bytes file) {
             saved.pop_back();
         }
     }
+    return out;
+}
+
+}  // namespace
+
+std::optional<WmfPlayback> PrepareWmfPlayback(Bytes file) {
+    const std::optional<std::vector<ByteRange>> records = WmfRecords(file);
+    if (!records) return std::nullopt;
+    const std::optional<PlaybackFrame> frame = FindFrame(file);
+    if (!frame) return std::nullopt;
+    WmfPlayback out;
+    out.size = frame->size;
+    if (!PlaceOnSurface(out, *frame, ReadFileMapping(file, *records))) return std::nullopt;
+    out.file = FileToPlay(file, *records, *frame);
     if (!SetWmfHeaderSizes(out.file)) return std::nullopt;
     return out;
 }

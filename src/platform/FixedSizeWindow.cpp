@@ -1,4 +1,4 @@
-#include "platform/Form.h"
+#include "platform/FixedSizeWindow.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@ namespace {
 int ToPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 }  // namespace
 
-Form::Form(QWidget* parent)
+FixedSizeWindow::FixedSizeWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -26,9 +26,9 @@ Form::Form(QWidget* parent)
     SetBackColor(ButtonFace());
 }
 
-QColor Form::ButtonFace() { return QGuiApplication::palette().color(QPalette::Button); }
+QColor FixedSizeWindow::ButtonFace() { return QGuiApplication::palette().color(QPalette::Button); }
 
-QSize Form::FrameExtra() const {
+QSize FixedSizeWindow::FrameExtra() const {
     // What the window system reports while the window is shown; a hidden window
     // keeps the frame it last had (none before it is first shown), which is
     // also what it will most likely get again.
@@ -38,17 +38,17 @@ QSize Form::FrameExtra() const {
     return {m.left() + m.right(), m.top() + m.bottom()};
 }
 
-void Form::SetWidth(float twips) {
+void FixedSizeWindow::SetWidth(float twips) {
     width_ = twips;
     ApplySize();
 }
 
-void Form::SetHeight(float twips) {
+void FixedSizeWindow::SetHeight(float twips) {
     height_ = twips;
     ApplySize();
 }
 
-void Form::ApplySize() {
+void FixedSizeWindow::ApplySize() {
     const QSize client(std::max(1, ToPixels(width_) - frame_.width()),
                        std::max(1, ToPixels(height_) - frame_.height()));
     setFixedSize(client);
@@ -58,17 +58,17 @@ void Form::ApplySize() {
 // window manager does after the window is mapped, and it may change it later.
 // Every report arrives with a move, a resize or an exposure of the window; at
 // each of these the client area is fitted to the outer size again.
-void Form::FollowFrame() {
+void FixedSizeWindow::FollowFrame() {
     const QSize frame = FrameExtra();
     if (frame == frame_) return;
     frame_ = frame;
     ApplySize();
     // Told from the event loop, so that whoever lays the window out again is not
     // called back in the middle of a size change of its own.
-    QMetaObject::invokeMethod(this, &Form::FrameChanged, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &FixedSizeWindow::FrameChanged, Qt::QueuedConnection);
 }
 
-float Form::MenuBarWidth() const {
+float FixedSizeWindow::MenuBarWidth() const {
     // The menu bar folds away every title that does not lie wholly inside it,
     // within its panel border; the titles lie left to right at fixed places
     // (right to left in Arabic and Hebrew, measured then from the right edge).
@@ -84,14 +84,14 @@ float Form::MenuBarWidth() const {
     return static_cast<float>(PixelsToTwips(right + border + frame_.width()));
 }
 
-float Form::Left() const { return static_cast<float>(PixelsToTwips(frameGeometry().x())); }
-float Form::Top() const { return static_cast<float>(PixelsToTwips(frameGeometry().y())); }
+float FixedSizeWindow::Left() const { return static_cast<float>(PixelsToTwips(frameGeometry().x())); }
+float FixedSizeWindow::Top() const { return static_cast<float>(PixelsToTwips(frameGeometry().y())); }
 
-void Form::Move(float left, float top) { move(ToPixels(left), ToPixels(top)); }
+void FixedSizeWindow::Move(float left, float top) { move(ToPixels(left), ToPixels(top)); }
 
-QColor Form::BackColor() const { return client_->palette().color(QPalette::Window); }
+QColor FixedSizeWindow::BackColor() const { return client_->palette().color(QPalette::Window); }
 
-void Form::SetBackColor(const QColor& color) {
+void FixedSizeWindow::SetBackColor(const QColor& color) {
     if (backColor_ == color) return;
     backColor_ = color;
     QPalette pal = client_->palette();
@@ -99,7 +99,7 @@ void Form::SetBackColor(const QColor& color) {
     client_->setPalette(pal);
 }
 
-void Form::CentreOnScreen() {
+void FixedSizeWindow::CentreOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
@@ -107,7 +107,7 @@ void Form::CentreOnScreen() {
          area.y() + (area.height() - ToPixels(height_)) / 2);
 }
 
-void Form::showEvent(QShowEvent* e) {
+void FixedSizeWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     // The window's native side exists now; its exposure tells when a window
     // manager that did not move it has framed it.
@@ -118,17 +118,17 @@ void Form::showEvent(QShowEvent* e) {
     FollowFrame();
 }
 
-void Form::moveEvent(QMoveEvent* e) {
+void FixedSizeWindow::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
     FollowFrame();
 }
 
-void Form::resizeEvent(QResizeEvent* e) {
+void FixedSizeWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     FollowFrame();
 }
 
-bool Form::eventFilter(QObject* watched, QEvent* event) {
+bool FixedSizeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) FollowFrame();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -7,20 +7,22 @@
 
 namespace platform {
 
-// A fixed-size top-level window measured in twips. Width and Height are its
-// outer size, frame and title bar included where the window system adds them;
-// the client area is what remains and holds the menu bar at its top. Controls
-// are placed in the area below the menu bar.
+// A top-level window of a fixed size, measured in twips. Width and Height are
+// its outer size, frame and title bar included where the window system adds
+// them: the game's layout rules size the whole window (outer size), not its
+// inside, so that a picture and its board fit the screen as they always have.
+// The client area is what remains and holds the menu bar at its top; the game's
+// parts are placed in the area below the menu bar. The player cannot resize it.
 //
 // Under a window manager the frame is known only once the manager has framed
-// the mapped window, and it may change later. The form keeps the outer size it
+// the mapped window, and it may change later. The window keeps the outer size it
 // was given whenever it learns of a frame (the window is moved, resized or
 // exposed), and says so with FrameChanged, so that anything measured with the
 // frame (MenuBarWidth) can be laid out again.
-class Form : public QMainWindow {
+class FixedSizeWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form(QWidget* parent = nullptr);
+    explicit FixedSizeWindow(QWidget* parent = nullptr);
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -33,8 +35,6 @@ public:
     // The outer top-left corner on the screen.
     float Left() const;
     float Top() const;
-    void SetLeft(float twips) { Move(twips, Top()); }
-    void SetTop(float twips) { Move(Left(), twips); }
     void Move(float left, float top);
 
     bool Minimized() const { return isMinimized(); }
