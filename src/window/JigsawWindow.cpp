@@ -41,7 +41,8 @@ JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& rando
                                           [this](const files::PictureOffer& offer) { bringIn_->Take(offer); });
     ConnectMenus();
     settings_ = std::make_unique<PlayerSettings>(desktop_.SettingsFile());
-    wholePicture_ = new WholePicture(this, menus_->wholePicture, picture_, game_, *settings_);
+    wholePicture_ = new WholePicture(this, menus_->wholePicture, picture_, game_, *settings_,
+                                     desktop_.PlacesWindows());
     record_ = new RecordLine(Client(), menus_->showRecord, ProgressLine(), QuestionBar(), game_, desktop_,
                              *settings_);
 

@@ -13,22 +13,25 @@
 namespace window {
 
 WholePicture::WholePicture(QWidget* owner, platform::MenuItem* item, const files::SourcePicture& picture,
-                           const game::Game& game, PlayerSettings& settings)
+                           const game::Game& game, PlayerSettings& settings, bool programPlacesWindows)
     : QObject(owner), owner_(owner), item_(item), picture_(picture), game_(game), settings_(settings),
-      window_(new PictureWindow(owner)) {
+      window_(new PictureWindow(owner)), programPlacesWindows_(programPlacesWindows) {
     // The game keeps the keyboard when the window opens; the window's own
     // shortcut (the menu item's) closes it from there too.
     window_->setAttribute(Qt::WA_ShowWithoutActivating);
     window_->addAction(item_->Action());
-    placed_ = window_->RestorePlace(settings_.PictureWindowGeometry());
+    // (Where the desktop places windows, a place restored is ignored and the
+    // size kept.)
+    placed_ = window_->RestorePlace(settings_.PictureWindowGeometry()) || !programPlacesWindows_;
 
     connect(item_, &platform::MenuItem::Chosen, this, [this] { SetOpen(!IsOpen()); });
     connect(window_, &PictureWindow::Closed, this, [this] {
         item_->SetChecked(false);
         settings_.SetPictureWindowOpen(false);
     });
-    connect(window_, &PictureWindow::Placed, this,
-            [this] { settings_.SetPictureWindowGeometry(window_->saveGeometry()); });
+    connect(window_, &PictureWindow::Placed, this, [this] {
+        if (programPlacesWindows_) settings_.SetPictureWindowGeometry(window_->saveGeometry());
+    });
 
     // A window the player left open opens again when the game's window shows.
     item_->SetChecked(settings_.PictureWindowOpen());

@@ -20,11 +20,13 @@ class PlayerSettings;
 // The command that opens and closes the window with the whole picture, and
 // keeps it showing the picture in play. Whether it is open and where it lies
 // are remembered for the player: a window left open opens again with the game.
+// Where the desktop places windows itself (Wayland), the game asks for no place
+// and remembers none: the place it would save is one it never got.
 class WholePicture : public QObject {
 public:
     // `item` is the menu item that opens and closes it; `owner` the game's window.
     WholePicture(QWidget* owner, platform::MenuItem* item, const files::SourcePicture& picture,
-                 const game::Game& game, PlayerSettings& settings);
+                 const game::Game& game, PlayerSettings& settings, bool programPlacesWindows);
 
     bool IsOpen() const;
     PictureWindow* Window() const { return window_; }
@@ -44,6 +46,7 @@ private:
     const game::Game& game_;
     PlayerSettings& settings_;
     PictureWindow* window_;
+    const bool programPlacesWindows_;
     bool placed_ = false;        // put somewhere already (by the player, or first shown)
     bool pictureStale_ = true;  // the window shows an older picture
 };

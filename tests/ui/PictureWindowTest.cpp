@@ -14,6 +14,7 @@
 #include "support/KnownBoard.h"
 #include "support/TestDesktop.h"
 #include "window/PictureWindow.h"
+#include "window/PlayerSettings.h"
 #include "window/WholePicture.h"
 
 using driver::Choose;
@@ -242,6 +243,41 @@ TEST_F(PictureWindow, IsRememberedAcrossARestart) {
     QFile file(driver::Desktop().SettingsFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("PictureWindow"));
+}
+
+// Where the desktop places windows itself (Wayland), the game neither puts
+// the window beside its own nor remembers a place it never got: the place
+// the player left it at on a desktop that lets the program place windows
+// stays remembered for the next such session.
+TEST_F(PictureWindow, WhereTheDesktopPlacesWindowsItAsksNoPlaceAndKeepsNone) {
+    const auto rememberedPlace = [] { return window::PlayerSettings(driver::Desktop().SettingsFile()).PictureWindowGeometry(); };
+    for (const bool remembered : {false, true}) {
+        SCOPED_TRACE(remembered ? "a place remembered from another desktop" : "nothing remembered");
+        if (remembered) {
+            auto w = OpenGame();
+            Choose(w->Menu().wholePicture);
+            Look(*w)->setGeometry(QRect(320, 240, 200, 150));
+            QApplication::processEvents();
+            Choose(w->Menu().wholePicture);
+        }
+        const QByteArray before = rememberedPlace();
+        ASSERT_EQ(before.isEmpty(), !remembered);
+        driver::Desktop().placesWindows = false;
+        {
+            auto w = OpenGame();
+            const QPoint unplaced = Look(*w)->pos();
+            Choose(w->Menu().wholePicture);
+            ASSERT_TRUE(Open(*w));
+            if (!remembered) {
+                EXPECT_EQ(Look(*w)->pos(), unplaced) << "not put beside the game";
+            }
+            Look(*w)->setGeometry(QRect(10, 10, 260, 190));  // where the desktop put it
+            QApplication::processEvents();
+            Choose(w->Menu().wholePicture);
+        }
+        driver::Desktop().placesWindows.reset();
+        EXPECT_EQ(rememberedPlace(), before);
+    }
 }
 
 TEST_F(PictureWindow, ComesAndGoesWithTheGamesWindow) {
