@@ -20,6 +20,14 @@ namespace {
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 }  // namespace
 
+// libemf2svg ends fontconfig (FcFini) after drawing a text, while Qt here
+// still holds fontconfig's caches, and fontconfig's own assertion then aborts
+// the process. That fault is known and is why the game converts drawings in a
+// process of its own, one per drawing; here, where the converters share the
+// process with Qt, fontconfig is simply never ended, so that the fuzzer goes on
+// to find what else the libraries get wrong.
+extern "C" void FcFini(void) {}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(Quiet);  // the decoders' complaints about bad input
