@@ -62,6 +62,8 @@ bool PrintPicture(PrintCommand::Job& job, QString& why) {
     const PageOrientation orientation = ChooseOrientation(job.width, job.height);
 
     // The scale comes from the page as it lies now, before it is turned.
+    // Kept as in older versions, on purpose: the page size is read before the
+    // printer is turned to the picture's orientation.
     const Single pageHeightBefore = printer.ScaleHeight();
     const Single pageWidthBefore = printer.ScaleWidth();
     const PrintSize size = ScaleToPage(orientation, job.width, job.height, pageWidthBefore, pageHeightBefore);
