@@ -8,6 +8,8 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "window/BoardView.h"
+#include "window/BoardWidget.h"
+#include "window/FloatingPieceWidget.h"
 #include "window/StatusLine.h"
 #include "window/rules/Layout.h"
 
