@@ -1,5 +1,6 @@
 #include "window/FloatingPieceWidget.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -56,5 +57,8 @@ void FloatingPieceWidget::mousePressEvent(QMouseEvent*) {
     game_.MouseTookOver(0);
     game_.ClickFloatingPiece();
 }
+
+void FloatingPieceWidget::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void FloatingPieceWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace window
