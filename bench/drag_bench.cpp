@@ -8,6 +8,7 @@
 
 #include "BenchGame.h"
 #include "game/Geometry.h"
+#include "platform/Twips.h"
 #include "support/PaintCounter.h"
 
 namespace {
@@ -15,8 +16,8 @@ namespace {
 // A point of the board's inner area (twips) in the board widget's own pixels.
 QPoint BoardPixel(const window::JigsawWindow& w, int cell) {
     const game::Rect r = game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
-    return {platform::PictureBox::BorderPixels + (r.x + r.w / 2) / 15,
-            platform::PictureBox::BorderPixels + (r.y + r.h / 2) / 15};
+    return {platform::PictureBox::BorderPixels + (r.x + r.w / 2) / platform::TwipsPerPixel,
+            platform::PictureBox::BorderPixels + (r.y + r.h / 2) / platform::TwipsPerPixel};
 }
 
 void Send(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -73,7 +74,7 @@ void BM_MoveBareWidget(benchmark::State& state) {
     // Where the floating piece lies when cell 66 is lifted.
     const game::Rect r = game::CellRect(66, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
     const QPoint press = w.Board()->mapToParent(
-        QPoint(platform::PictureBox::BorderPixels + r.x / 15, platform::PictureBox::BorderPixels + r.y / 15));
+        QPoint(platform::PictureBox::BorderPixels + r.x / platform::TwipsPerPixel, platform::PictureBox::BorderPixels + r.y / platform::TwipsPerPixel));
     bare.setGeometry(QRect(press, w.FloatingPiece()->size()));
     bare.show();
     bare.raise();

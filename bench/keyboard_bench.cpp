@@ -14,6 +14,7 @@
 
 #include "BenchGame.h"
 #include "game/Geometry.h"
+#include "platform/Twips.h"
 #include "support/PaintCounter.h"
 
 namespace {
@@ -108,8 +109,8 @@ void BM_DragMouseMoveOneCell(benchmark::State& state) {
     w.Game().Scramble();
     bench::Settle();
     const game::Rect r = w.View().CellRect(66);
-    const QPoint press(platform::PictureBox::BorderPixels + (r.x + r.w / 2) / 15,
-                       platform::PictureBox::BorderPixels + (r.y + r.h / 2) / 15);
+    const QPoint press(platform::PictureBox::BorderPixels + (r.x + r.w / 2) / platform::TwipsPerPixel,
+                       platform::PictureBox::BorderPixels + (r.y + r.h / 2) / platform::TwipsPerPixel);
     const QPoint nextCell = press + QPoint(w.View().CellPixels(67).left() - w.View().CellPixels(66).left(), 0);
     SendMouse(w.Board(), QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     bench::Settle();

@@ -24,7 +24,7 @@ struct PrintCommand::Job {
     // What to print, copied when the print starts.
     std::unique_ptr<platform::Printer> printer;  // null: the default printer is found first
     QImage image;
-    Single width = 0, height = 0;  // the picture's size, twips
+    float width = 0, height = 0;  // the picture's size, twips
     QString jobName;
 
     std::mutex mutex;
@@ -62,14 +62,16 @@ bool PrintPicture(PrintCommand::Job& job, QString& why) {
     const PageOrientation orientation = ChooseOrientation(job.width, job.height);
 
     // The scale comes from the page as it lies now, before it is turned.
-    const Single pageHeightBefore = printer.ScaleHeight();
-    const Single pageWidthBefore = printer.ScaleWidth();
+    // Kept as in older versions, on purpose: the page size is read before the
+    // printer is turned to the picture's orientation.
+    const float pageHeightBefore = printer.ScaleHeight();
+    const float pageWidthBefore = printer.ScaleWidth();
     const PrintSize size = ScaleToPage(orientation, job.width, job.height, pageWidthBefore, pageHeightBefore);
 
     printer.SetOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 
-    const Single pageWidth = printer.ScaleWidth();
-    const Single pageHeight = printer.ScaleHeight();
+    const float pageWidth = printer.ScaleWidth();
+    const float pageHeight = printer.ScaleHeight();
     const auto place = KeepInside(PlaceOnPage(size, pageWidth, pageHeight), pageWidth, pageHeight);
     if (!place) {
         why = QCoreApplication::translate("PrintCommand", "The printable area of the page on \"%1\" is too small.")

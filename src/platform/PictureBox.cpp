@@ -1,25 +1,16 @@
 #include "platform/PictureBox.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
-#include <QPointingDevice>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/PictureCanvas.h"
 #include "platform/Twips.h"
 
 namespace platform {
 namespace {
 
 int ToPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
-
-// A widget position in twips from the inner corner, inside the border.
-QPointF InnerTwips(const QPointF& widgetPixels) {
-    return (widgetPixels - QPointF(PictureBox::BorderPixels, PictureBox::BorderPixels)) * TwipsPerPixel;
-}
 
 }  // namespace
 
@@ -65,9 +56,8 @@ void PictureBox::SetBackColor(const QColor& color) {
     Refresh();
 }
 
-void PictureBox::SetPainter(Painter paint) {
-    paint_ = std::move(paint);
-    Refresh();
+QPointF PictureBox::TwipsAt(const QPointF& widgetPixels) {
+    return (widgetPixels - QPointF(BorderPixels, BorderPixels)) * TwipsPerPixel;
 }
 
 void PictureBox::Refresh() {
@@ -82,68 +72,21 @@ void PictureBox::Refresh(float x, float y, float w, float h) {
     update(pixels.toAlignedRect());
 }
 
-void PictureBox::paintEvent(QPaintEvent* e) {
-    // Only what is exposed: while a piece is dragged over the board, each move
-    // uncovers a thin strip of it, and only that strip is painted again.
-    const QRegion exposed = e->region();
-    QPainter p(this);
+void PictureBox::PaintBorder(QPainter& p, const QRegion& exposed) const {
+    if (InnerPixels().contains(exposed.boundingRect())) return;
+    // Sunken edge: shadow and dark shadow along the top and left, highlight
+    // and face along the bottom and right; each line on its own, so that the
+    // edge costs its own pixels and not the whole box's.
     const int w = width(), h = height();
-    const QRect inner = InnerPixels();
-    if (!inner.contains(exposed.boundingRect())) {
-        // Sunken edge: shadow and dark shadow along the top and left, highlight
-        // and face along the bottom and right; each line on its own, so that the
-        // edge costs its own pixels and not the whole box's.
-        const QColor shadow(160, 160, 160), darkShadow(64, 64, 64), face(227, 227, 227);
-        p.fillRect(0, 0, w, 1, shadow);
-        p.fillRect(0, 1, 1, h - 1, shadow);
-        p.fillRect(1, 1, w - 2, 1, darkShadow);
-        p.fillRect(1, 2, 1, h - 3, darkShadow);
-        p.fillRect(w - 1, 1, 1, h - 1, Qt::white);
-        p.fillRect(1, h - 1, w - 2, 1, Qt::white);
-        p.fillRect(w - 2, 2, 1, h - 3, face);
-        p.fillRect(2, h - 2, w - 4, 1, face);
-    }
-    PictureCanvas canvas(p, inner, exposed);
-    if (paint_) paint_(canvas);
-    canvas.FillRest(backColor_);
-}
-
-bool PictureBox::ComesFromFinger(const QMouseEvent* e) const {
-    return fingersApart_ && e->source() == Qt::MouseEventSynthesizedByQt && e->pointingDevice() &&
-           e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* e) {
-    const QPointF at = InnerTwips(e->position());
-    if (ComesFromFinger(e)) {
-        emit FingerDown(float(at.x()), float(at.y()));
-        return;
-    }
-    emit MouseDown(e->button(), e->modifiers(), float(at.x()), float(at.y()));
-}
-
-void PictureBox::mouseMoveEvent(QMouseEvent* e) {
-    const QPointF at = InnerTwips(e->position());
-    if (ComesFromFinger(e)) {
-        emit FingerMove(float(at.x()), float(at.y()));
-        return;
-    }
-    emit MouseMove(e->buttons(), e->modifiers(), float(at.x()), float(at.y()));
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-    const QPointF at = InnerTwips(e->position());
-    if (ComesFromFinger(e)) {
-        emit FingerUp(float(at.x()), float(at.y()));
-        return;
-    }
-    emit MouseUp(e->button(), e->modifiers(), float(at.x()), float(at.y()));
-}
-
-void PictureBox::keyPressEvent(QKeyEvent* e) {
-    // Ignored unless someone takes it (see KeyDown).
-    e->ignore();
-    emit KeyDown(e);
+    const QColor shadow(160, 160, 160), darkShadow(64, 64, 64), face(227, 227, 227);
+    p.fillRect(0, 0, w, 1, shadow);
+    p.fillRect(0, 1, 1, h - 1, shadow);
+    p.fillRect(1, 1, w - 2, 1, darkShadow);
+    p.fillRect(1, 2, 1, h - 3, darkShadow);
+    p.fillRect(w - 1, 1, 1, h - 1, Qt::white);
+    p.fillRect(1, h - 1, w - 2, 1, Qt::white);
+    p.fillRect(w - 2, 2, 1, h - 3, face);
+    p.fillRect(2, h - 2, w - 4, 1, face);
 }
 
 }  // namespace platform

@@ -17,8 +17,8 @@ namespace platform {
 // board, its cells and its pieces lands on the screen's pixels.
 QRect SnapToPixels(const QRectF& pixels);
 
-// What the owner of a picture box paints the box's inner area with, during one
-// paint of the box (see PictureBox::SetPainter).
+// What a picture box paints its inner area with, during one paint of the box
+// (in its paintEvent).
 //
 // Places and sizes are twips from the inner area's top-left corner, as
 // everywhere. The pixels are the screen's own device pixels: on a high-density

@@ -11,22 +11,10 @@
 
 #include "game/Game.h"
 #include "game/Texts.h"
-#include "platform/PictureBox.h"
-#include "window/BoardView.h"
+#include "window/BoardWidget.h"
 
 namespace window {
 namespace {
-
-// The boards that answer as tables, by their widget.
-std::map<const QObject*, const BoardView*>& Boards() {
-    static std::map<const QObject*, const BoardView*> boards;
-    return boards;
-}
-
-const BoardView* ViewOf(const QObject* board) {
-    const auto found = Boards().find(board);
-    return found == Boards().end() ? nullptr : found->second;
-}
 
 // The cell whose piece the player holds (lifted or selected), or 0.
 int HeldCell(const game::Game& g) {
@@ -40,11 +28,10 @@ int HeldCell(const game::Game& g) {
 // through moves, deals and a new number of pieces.
 class CellItem final : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    CellItem(QWidget* board, int index) : board_(board), index_(index) {}
+    CellItem(BoardWidget* board, int index) : board_(board), index_(index) {}
 
     bool isValid() const override {
-        const BoardView* view = View();
-        return view && index_ < view->Game().Pieces().CellCount();
+        return board_ && index_ < board_->Game().Pieces().CellCount();
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
@@ -58,7 +45,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (!isValid() || (t != QAccessible::Name && t != QAccessible::Description)) return {};
-        const game::Game& g = View()->Game();
+        const game::Game& g = Board()->Game();
         const int cell = index_ + 1;
         const bool home = g.Pieces().PieceIn(static_cast<int>(cell)) == cell;
         return QCoreApplication::translate(game::TextContext,
@@ -69,7 +56,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
-        const QRect cell = View()->CellPixels(index_ + 1);
+        const QRect cell = Board()->CellPixels(index_ + 1);
         return {board_->mapToGlobal(cell.topLeft()), cell.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -79,7 +66,7 @@ public:
             s.invalid = true;
             return s;
         }
-        const game::Game& g = View()->Game();
+        const game::Game& g = Board()->Game();
         s.focusable = true;
         s.selectable = true;
         s.focused = board_->hasFocus() && !g.IsFinished() && g.CursorCell() == index_ + 1;
@@ -90,19 +77,19 @@ public:
         return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
     }
 
-    bool isSelected() const override { return isValid() && HeldCell(View()->Game()) == index_ + 1; }
+    bool isSelected() const override { return isValid() && HeldCell(Board()->Game()) == index_ + 1; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return isValid() ? index_ % View()->Game().PiecesPerSide() : -1; }
-    int rowIndex() const override { return isValid() ? index_ / View()->Game().PiecesPerSide() : -1; }
+    int columnIndex() const override { return isValid() ? index_ % Board()->Game().PiecesPerSide() : -1; }
+    int rowIndex() const override { return isValid() ? index_ / Board()->Game().PiecesPerSide() : -1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    const BoardView* View() const { return board_ ? ViewOf(board_.data()) : nullptr; }
+    const BoardWidget* Board() const { return board_.data(); }
 
-    QPointer<QWidget> board_;
+    QPointer<BoardWidget> board_;
     int index_;
 };
 
@@ -111,22 +98,22 @@ private:
 // id) until the board goes.
 class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardTable(QWidget* board) : QAccessibleWidget(board, QAccessible::Table) {}
+    explicit BoardTable(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Table) {}
     ~BoardTable() override {
         for (const auto& [index, id] : cells_) QAccessible::deleteAccessibleInterface(id);
     }
 
-    bool isValid() const override { return QAccessibleWidget::isValid() && View(); }
+    bool isValid() const override { return QAccessibleWidget::isValid() && Board(); }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return QCoreApplication::translate("BoardAccessibility", "Board");
         return QAccessibleWidget::text(t);
     }
-    int childCount() const override { return isValid() ? View()->Game().Pieces().CellCount() : 0; }
+    int childCount() const override { return isValid() ? Board()->Game().Pieces().CellCount() : 0; }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) return nullptr;
         const auto known = cells_.find(index);
         if (known != cells_.end()) return QAccessible::accessibleInterface(known->second);
-        auto* cell = new CellItem(widget(), index);
+        auto* cell = new CellItem(qobject_cast<BoardWidget*>(widget()), index);
         cells_[index] = QAccessible::registerAccessibleInterface(cell);
         return cell;
     }
@@ -139,13 +126,13 @@ public:
         if (!isValid()) return nullptr;
         const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
         for (int index = 0; index < childCount(); ++index)
-            if (View()->CellPixels(index + 1).contains(at)) return child(index);
+            if (Board()->CellPixels(index + 1).contains(at)) return child(index);
         return nullptr;
     }
     // The cursor's cell, while the board has the keyboard and is open to play.
     QAccessibleInterface* focusChild() const override {
-        if (!isValid() || !widget()->hasFocus() || View()->Game().IsFinished()) return nullptr;
-        return child(View()->Game().CursorCell() - 1);
+        if (!isValid() || !widget()->hasFocus() || Board()->Game().IsFinished()) return nullptr;
+        return child(Board()->Game().CursorCell() - 1);
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -159,10 +146,10 @@ public:
         if (row < 0 || column < 0 || row >= perSide || column >= perSide) return nullptr;
         return child(row * perSide + column);
     }
-    int selectedCellCount() const override { return isValid() && HeldCell(View()->Game()) ? 1 : 0; }
+    int selectedCellCount() const override { return isValid() && HeldCell(Board()->Game()) ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override {
         if (!selectedCellCount()) return {};
-        return {child(HeldCell(View()->Game()) - 1)};
+        return {child(HeldCell(Board()->Game()) - 1)};
     }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
@@ -181,60 +168,58 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    const BoardView* View() const { return ViewOf(object()); }
-    int Side() const { return isValid() ? View()->Game().PiecesPerSide() : 0; }
+    const BoardWidget* Board() const { return qobject_cast<const BoardWidget*>(object()); }
+    int Side() const { return isValid() ? Board()->Game().PiecesPerSide() : 0; }
 
     mutable std::map<int, QAccessible::Id> cells_;
 };
 
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    return widget && ViewOf(widget) ? new BoardTable(widget) : nullptr;
+    auto* board = qobject_cast<BoardWidget*>(object);
+    return board ? new BoardTable(board) : nullptr;
 }
 
-void Send(const BoardView& view, QAccessible::Event type, int child) {
-    QAccessibleEvent event(view.Board(), type);
+void Send(BoardWidget& board, QAccessible::Event type, int child) {
+    QAccessibleEvent event(&board, type);
     event.setChild(child);
     QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace
 
-void MakeAccessible(const BoardView& view) {
+void MakeAccessible(BoardWidget& board) {
     static const bool installed = [] {
         QAccessible::installFactory(BoardFactory);
         return true;
     }();
     (void)installed;
-    Boards()[view.Board()] = &view;
-    // Should the board have been asked about as a plain widget already, that
-    // answer is forgotten, and the next question reaches the factory.
-    QAccessibleInterface* known = QAccessible::queryAccessibleInterface(view.Board());
+    // Should the board have been asked about while it was still being made
+    // (a plain widget then), that answer is forgotten, and the next question
+    // reaches the factory.
+    QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&board);
     if (known && !dynamic_cast<BoardTable*>(known)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
-void ForgetAccessible(const BoardView& view) { Boards().erase(view.Board()); }
-
 // Only while assistive technology listens (Qt's accessibility is on): Qt
 // would otherwise make the interfaces for each event only to drop it.
-void AnnounceCursor(const BoardView& view) {
-    if (!QAccessible::isActive() || !view.Board()->hasFocus() || view.Game().IsFinished()) return;
-    Send(view, QAccessible::Focus, view.Game().CursorCell() - 1);
+void AnnounceCursor(BoardWidget& board) {
+    if (!QAccessible::isActive() || !board.hasFocus() || board.Game().IsFinished()) return;
+    Send(board, QAccessible::Focus, board.Game().CursorCell() - 1);
 }
 
-void AnnounceCells(const BoardView& view, const std::vector<int>& cells) {
+void AnnounceCells(BoardWidget& board, const std::vector<int>& cells) {
     if (!QAccessible::isActive()) return;
     for (const int cell : std::set<int>(cells.begin(), cells.end())) {
-        Send(view, QAccessible::NameChanged, cell - 1);
-        Send(view, QAccessible::DescriptionChanged, cell - 1);
+        Send(board, QAccessible::NameChanged, cell - 1);
+        Send(board, QAccessible::DescriptionChanged, cell - 1);
     }
 }
 
-void AnnounceBoard(const BoardView& view) {
+void AnnounceBoard(BoardWidget& board) {
     if (!QAccessible::isActive()) return;
-    QAccessibleTableModelChangeEvent reset(view.Board(), QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessibleTableModelChangeEvent reset(&board, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reset);
-    AnnounceCursor(view);
+    AnnounceCursor(board);
 }
 
 }  // namespace window

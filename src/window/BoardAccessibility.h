@@ -6,7 +6,7 @@
 
 namespace window {
 
-class BoardView;
+class BoardWidget;
 
 // The board as screen readers and other assistive technology see it, through
 // Qt's accessibility interface: a table with a row and a column for each piece
@@ -14,16 +14,15 @@ class BoardView;
 // home ("Row 2, column 3: in place"), the keyboard's cursor cell the focused
 // one while the board has the keyboard.
 
-// The board of `view` answers as such a table from now on.
-void MakeAccessible(const BoardView& view);
-// Before the view goes: the board answers as a plain widget again.
-void ForgetAccessible(const BoardView& view);
+// Every board answers as such a table; called as a board is made, so that
+// it is not asked about as a plain widget before.
+void MakeAccessible(BoardWidget& board);
 
 // What assistive technology hears of, while it listens: the focus follows
 // the cursor; moved pieces change their cells' names; a new board is a new
 // table.
-void AnnounceCursor(const BoardView& view);
-void AnnounceCells(const BoardView& view, const std::vector<int>& cells);
-void AnnounceBoard(const BoardView& view);
+void AnnounceCursor(BoardWidget& board);
+void AnnounceCells(BoardWidget& board, const std::vector<int>& cells);
+void AnnounceBoard(BoardWidget& board);
 
 }  // namespace window

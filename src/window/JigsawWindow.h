@@ -6,6 +6,8 @@
 #include "game/Game.h"
 #include "platform/FixedSizeWindow.h"
 #include "window/BoardView.h"
+#include "window/BoardWidget.h"
+#include "window/FloatingPieceWidget.h"
 #include "window/Menus.h"
 #include "window/StatusLine.h"
 #include "window/WindowLayout.h"
@@ -56,8 +58,8 @@ public:
     bool StartWithPicture(const QString& file);
 
     // The parts the player sees and clicks.
-    platform::PictureBox* Board() const { return board_->Board(); }
-    platform::PictureBox* FloatingPiece() const { return board_->FloatingPiece(); }
+    BoardWidget* Board() const { return board_->Board(); }
+    FloatingPieceWidget* FloatingPiece() const { return board_->FloatingPiece(); }
     platform::StatusBar* ProgressLine() const { return status_->ProgressLine(); }
     platform::StatusBar* QuestionBar() const { return status_->QuestionBar(); }
     // What the player may ask to see besides: the whole picture in a window

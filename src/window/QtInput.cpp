@@ -1,5 +1,7 @@
 #include "window/QtInput.h"
 
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <array>
 #include <utility>
 
@@ -72,6 +74,11 @@ QKeySequence KeySequenceOf(const game::KeyChord& chord) {
     if (chord.modifiers.Has(game::Modifier::Ctrl)) modifiers |= Qt::ControlModifier;
     if (chord.modifiers.Has(game::Modifier::Alt)) modifiers |= Qt::AltModifier;
     return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+}
+
+bool FromFinger(const QMouseEvent& event) {
+    return event.source() == Qt::MouseEventSynthesizedByQt && event.pointingDevice() &&
+           event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
 }  // namespace window

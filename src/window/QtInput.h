@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <Qt>
 
+class QMouseEvent;
+
 #include "game/Controls.h"
 
 namespace window {
@@ -17,6 +19,10 @@ game::Key KeyFromQt(int qtKey);
 game::Modifiers ModifiersFromQt(Qt::KeyboardModifiers modifiers);
 game::MouseButton ButtonFromQt(Qt::MouseButton button);
 game::MouseButtons ButtonsFromQt(Qt::MouseButtons buttons);
+
+// Whether a mouse event is the one Qt makes of a finger on a touch screen
+// (the first finger down), rather than the mouse's own.
+bool FromFinger(const QMouseEvent& event);
 
 // The key sequence of a key with its modifiers, as a menu item shows it as a
 // shortcut; empty for None.

@@ -8,6 +8,8 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "window/BoardView.h"
+#include "window/BoardWidget.h"
+#include "window/FloatingPieceWidget.h"
 #include "window/StatusLine.h"
 #include "window/rules/Layout.h"
 
@@ -33,8 +35,8 @@ LayoutInput WindowLayout::Input(int piecesPerSide) const {
     in.pictureWidth = picture_.Width() + platform::PictureBox::BorderTwips;
     in.pictureHeight = picture_.Height() + platform::PictureBox::BorderTwips;
     in.normalScale = normalScale_;
-    in.availableWidth = static_cast<game::Single>(room.width());
-    in.availableHeight = static_cast<game::Single>(room.height());
+    in.availableWidth = static_cast<float>(room.width());
+    in.availableHeight = static_cast<float>(room.height());
     in.boxBorder = platform::PictureBox::BorderTwips;
     in.piecesPerSide = piecesPerSide;
     in.menuBarWidth = window_.MenuBarWidth();
@@ -57,8 +59,8 @@ void WindowLayout::LayOut(int piecesPerSide) {
 void WindowLayout::LayOutNewPicture(int piecesPerSide) {
     if (normalScale_ && !window_.Minimized()) {
         const QSizeF room = Room();
-        if (!FitsAtNormalScale(Input(piecesPerSide), static_cast<game::Single>(room.width()),
-                               static_cast<game::Single>(room.height()))) {
+        if (!FitsAtNormalScale(Input(piecesPerSide), static_cast<float>(room.width()),
+                               static_cast<float>(room.height()))) {
             SwitchScale(piecesPerSide);
             return;
         }
@@ -73,13 +75,13 @@ void WindowLayout::KeepOnScreen() {
     const QPointF origin = desktop_.AvailableOrigin();
     const WindowPlace now{window_.Left(), window_.Top()};
     // The window as it lies, on whole pixels, so that it ends inside to the pixel.
-    auto onPixels = [](game::Single twips) {
-        return static_cast<game::Single>(std::round(twips / platform::TwipsPerPixel) * platform::TwipsPerPixel);
+    auto onPixels = [](float twips) {
+        return static_cast<float>(std::round(twips / platform::TwipsPerPixel) * platform::TwipsPerPixel);
     };
     const WindowPlace inside =
-        PlaceInside(now, onPixels(window_.Width()), onPixels(window_.Height()), static_cast<game::Single>(origin.x()),
-                    static_cast<game::Single>(origin.y()), static_cast<game::Single>(room.width()),
-                    static_cast<game::Single>(room.height()));
+        PlaceInside(now, onPixels(window_.Width()), onPixels(window_.Height()), static_cast<float>(origin.x()),
+                    static_cast<float>(origin.y()), static_cast<float>(room.width()),
+                    static_cast<float>(room.height()));
     if (inside.left != now.left || inside.top != now.top) window_.Move(inside.left, inside.top);
 }
 
@@ -97,8 +99,8 @@ void WindowLayout::SwitchScale(int piecesPerSide) {
         if (normalScale_)
             window_.Move(savedLeft_, savedTop_);
         else
-            window_.Move(static_cast<game::Single>(desktop_.AvailableOrigin().x()),
-                         static_cast<game::Single>(desktop_.AvailableOrigin().y()));
+            window_.Move(static_cast<float>(desktop_.AvailableOrigin().x()),
+                         static_cast<float>(desktop_.AvailableOrigin().y()));
     }
     LayOut(piecesPerSide);
 }

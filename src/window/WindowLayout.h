@@ -2,7 +2,6 @@
 
 #include <QSizeF>
 
-#include "game/Numbers.h"
 
 namespace files {
 class SourcePicture;
@@ -29,11 +28,11 @@ public:
 
     bool NormalScale() const { return normalScale_; }
     // How much the picture is enlarged (or shrunk) on the board.
-    game::Single ScaleFactor() const { return scaleFactor_; }
+    float ScaleFactor() const { return scaleFactor_; }
     // Where the window stood at Normal scale, to go back there from Fit Screen
     // (left as it was where the desktop places windows itself).
-    game::Single SavedLeft() const { return savedLeft_; }
-    game::Single SavedTop() const { return savedTop_; }
+    float SavedLeft() const { return savedLeft_; }
+    float SavedTop() const { return savedTop_; }
 
     // The window, the board and the floating piece take their sizes for the
     // picture, the scale and the screen. Nothing while the window is minimized.
@@ -74,9 +73,9 @@ private:
     const platform::Desktop& desktop_;
 
     bool normalScale_ = true;
-    game::Single scaleFactor_ = 1;
-    game::Single savedLeft_ = 0;
-    game::Single savedTop_ = 0;
+    float scaleFactor_ = 1;
+    float savedLeft_ = 0;
+    float savedTop_ = 0;
 };
 
 }  // namespace window

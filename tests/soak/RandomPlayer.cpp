@@ -287,7 +287,7 @@ RandomPlayer::Target RandomPlayer::OutsideBoard(bool inWindow) {
     // Back into the board's twips, which the driver takes.
     const int border = platform::PictureBox::BorderPixels;
     const QPoint origin = w_.Board()->mapTo(&win, QPoint(border, border));
-    const QPointF twips((p.x() - origin.x()) * 15.0, (p.y() - origin.y()) * 15.0);
+    const QPointF twips((p.x() - origin.x()) * double{platform::TwipsPerPixel}, (p.y() - origin.y()) * double{platform::TwipsPerPixel});
     return Target{w_.Board(), twips,
                   std::string(inWindow ? "window" : "outside the window") + " pixel (" +
                       std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"};

@@ -56,8 +56,8 @@ std::unique_ptr<window::JigsawWindow> OpenGame(game::RandomSource* random) {
 }
 
 QPoint WindowPoint(const platform::PictureBox* box, QPointF twips) {
-    const QPoint inBox(platform::PictureBox::BorderPixels + static_cast<int>(std::floor(twips.x() / 15)),
-                       platform::PictureBox::BorderPixels + static_cast<int>(std::floor(twips.y() / 15)));
+    const QPoint inBox(platform::PictureBox::BorderPixels + static_cast<int>(std::floor(twips.x() / platform::TwipsPerPixel)),
+                       platform::PictureBox::BorderPixels + static_cast<int>(std::floor(twips.y() / platform::TwipsPerPixel)));
     return box->mapTo(box->window(), inBox);
 }
 

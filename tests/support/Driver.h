@@ -12,6 +12,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/StatusBar.h"
+#include "platform/Twips.h"
 #include "support/TestDesktop.h"
 #include "window/JigsawWindow.h"
 

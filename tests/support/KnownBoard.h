@@ -63,16 +63,16 @@ inline QColor MeanColour(const QImage& img, const QRect& area) {
 
 // The mean colour of the middle half of a cell as the board shows it.
 inline QColor CellColour(const window::JigsawWindow& w, int cell) {
-    const QPointF c = CellCentre(w, cell) / 15;
-    const double cw = w.Board()->ScaleWidth() / static_cast<float>(w.Game().PiecesPerSide()) / 15 / 4;
-    const double ch = w.Board()->ScaleHeight() / static_cast<float>(w.Game().PiecesPerSide()) / 15 / 4;
+    const QPointF c = CellCentre(w, cell) / platform::TwipsPerPixel;
+    const double cw = w.Board()->ScaleWidth() / static_cast<float>(w.Game().PiecesPerSide()) / platform::TwipsPerPixel / 4;
+    const double ch = w.Board()->ScaleHeight() / static_cast<float>(w.Game().PiecesPerSide()) / platform::TwipsPerPixel / 4;
     return MeanColour(BoardImage(w), QRectF(c.x() - cw, c.y() - ch, 2 * cw, 2 * ch).toRect());
 }
 
 // The mean colour of the middle half of the floating piece.
 inline QColor FloatingColour(const window::JigsawWindow& w) {
-    const double cw = w.Board()->ScaleWidth() / static_cast<float>(w.Game().PiecesPerSide()) / 15 / 4;
-    const double ch = w.Board()->ScaleHeight() / static_cast<float>(w.Game().PiecesPerSide()) / 15 / 4;
+    const double cw = w.Board()->ScaleWidth() / static_cast<float>(w.Game().PiecesPerSide()) / platform::TwipsPerPixel / 4;
+    const double ch = w.Board()->ScaleHeight() / static_cast<float>(w.Game().PiecesPerSide()) / platform::TwipsPerPixel / 4;
     // The piece is painted from the box's inner corner over the inset cell size.
     const game::Rect piece = w.View().PieceRect(1);
     const QPointF c(double(piece.w) / 30, double(piece.h) / 30);

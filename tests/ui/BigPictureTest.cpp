@@ -55,7 +55,7 @@ void ExpectFitScreen(const window::JigsawWindow& w, float savedLeft, float saved
                 1e-3);
     EXPECT_LE(w.Width(), ScreenWidth);
     EXPECT_LE(w.Height(), FreeHeight);
-    EXPECT_TRUE(ScreenWidth - w.Width() < 15 || FreeHeight - w.Height() < 15);
+    EXPECT_TRUE(ScreenWidth - w.Width() < platform::TwipsPerPixel || FreeHeight - w.Height() < platform::TwipsPerPixel);
 }
 
 // The picture at its own size, the window back where it was.

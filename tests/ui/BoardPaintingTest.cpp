@@ -42,11 +42,11 @@ QImage PiecesResizedOneByOne(const JigsawWindow& w) {
             game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight()), 10);
         const game::Rect src = game::Inset(
             game::PiecePart(w.Game().Pieces().PieceInCell()[cell], w.Game().PiecesPerSide(), w.Picture().Width(), w.Picture().Height()), 10);
-        const int left = Edge(dst.x / 15.0), top = Edge(dst.y / 15.0);
-        const QRect dest(left, top, Edge((dst.x + dst.w) / 15.0) - left, Edge((dst.y + dst.h) / 15.0) - top);
+        const int left = Edge(dst.x / double{platform::TwipsPerPixel}), top = Edge(dst.y / double{platform::TwipsPerPixel});
+        const QRect dest(left, top, Edge((dst.x + dst.w) / double{platform::TwipsPerPixel}) - left, Edge((dst.y + dst.h) / double{platform::TwipsPerPixel}) - top);
         driver::DrawResampled(out, QPoint(0, 0), picture, dest,
-                              QRectF(dst.x / 15.0, dst.y / 15.0, dst.w / 15.0, dst.h / 15.0),
-                              QRectF(src.x / 15.0, src.y / 15.0, src.w / 15.0, src.h / 15.0));
+                              QRectF(dst.x / double{platform::TwipsPerPixel}, dst.y / double{platform::TwipsPerPixel}, dst.w / double{platform::TwipsPerPixel}, dst.h / double{platform::TwipsPerPixel}),
+                              QRectF(src.x / double{platform::TwipsPerPixel}, src.y / double{platform::TwipsPerPixel}, src.w / double{platform::TwipsPerPixel}, src.h / double{platform::TwipsPerPixel}));
     }
     return out;
 }
@@ -87,7 +87,7 @@ TEST(BoardPainting, PiecesFromThePictureResizedOnceMatchPiecesResizedOneByOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        driver::Desktop().screen = QSizeF(c.screenWidth * 15, c.screenHeight * 15);
+        driver::Desktop().screen = QSizeF(c.screenWidth * platform::TwipsPerPixel, c.screenHeight * platform::TwipsPerPixel);
         auto w = driver::OpenGame();
         driver::Choose(w->Menu().piecesPerSide[c.perSide]);
         if (c.fitScreen) driver::Choose(w->Menu().fitScreen);

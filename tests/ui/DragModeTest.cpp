@@ -40,11 +40,11 @@ TEST(DragMode, DragSwapsTwoPieces) {
     const QImage boardDuringDrag = BoardImage(*w);
     const QPointF press = CellCentre(*w, 1);
     // The press lands on the pixel under the point, and counts in its twips.
-    const auto pressX = static_cast<float>(std::floor(press.x() / 15) * 15);
+    const auto pressX = static_cast<float>(std::floor(press.x() / platform::TwipsPerPixel) * platform::TwipsPerPixel);
     for (int step = 1; step <= 8; ++step) {
         MoveTo(*w, w->Board(), press + QPointF(step * 250, 0));
         QApplication::processEvents();
-        const double pointerX = std::floor((press.x() + step * 250) / 15) * 15;
+        const double pointerX = std::floor((press.x() + step * 250) / platform::TwipsPerPixel) * platform::TwipsPerPixel;
         EXPECT_EQ(w->FloatingPiece()->Left(),
                   float(double(w->Board()->Left()) + double(cell1.x) + pointerX - double(pressX)))
             << step;
@@ -153,8 +153,8 @@ TEST(DragMode, PressOnTheBordersOfTheBoardIsNoPress) {
     auto w = OpenGame();
     SetBoard(*w, Pairs);
     const float sw = w->Board()->ScaleWidth(), sh = w->Board()->ScaleHeight();
-    for (const QPointF at : {QPointF(-15, 100), QPointF(100, -30), QPointF(sw, 100),
-                             QPointF(100, sh + 15), QPointF(-30, -30)}) {
+    for (const QPointF at : {QPointF(-platform::TwipsPerPixel, 100), QPointF(100, -30), QPointF(sw, 100),
+                             QPointF(100, sh + platform::TwipsPerPixel), QPointF(-30, -30)}) {
         Press(*w, w->Board(), at);
         EXPECT_FALSE(w->Game().Dragging()) << at.x() << "," << at.y();
         Release(*w, w->Board(), at);

@@ -57,7 +57,7 @@ Placed Place(const JigsawWindow& w, const platform::PictureBox* box, const QRect
     const double tx = corner.x() * ratio, ty = corner.y() * ratio;
     const int border = platform::PictureBox::BorderPixels;
     const QPointF origin(border * ratio - (std::round(tx) - tx), border * ratio - (std::round(ty) - ty));
-    const double k = ratio / 15;
+    const double k = ratio / platform::TwipsPerPixel;
     return {QPoint(static_cast<int>(std::round(tx)), static_cast<int>(std::round(ty))),
             QRectF(origin.x() + twips.x() * k, origin.y() + twips.y() * k, twips.width() * k, twips.height() * k)};
 }
@@ -65,7 +65,7 @@ Placed Place(const JigsawWindow& w, const platform::PictureBox* box, const QRect
 // A box's inner area in the window's device pixels.
 QRect InnerArea(const JigsawWindow& w, const platform::PictureBox* box, double ratio) {
     const int border = 2 * platform::PictureBox::BorderPixels;
-    return Place(w, box, QRectF(0, 0, (box->width() - border) * 15.0, (box->height() - border) * 15.0), ratio)
+    return Place(w, box, QRectF(0, 0, (box->width() - border) * double{platform::TwipsPerPixel}, (box->height() - border) * double{platform::TwipsPerPixel}), ratio)
         .Pixels();
 }
 
@@ -98,7 +98,7 @@ QImage ExpectedBoard(const JigsawWindow& w, double ratio) {
             game::PiecePart(w.Game().Pieces().PieceIn(cell), perSide, w.Picture().Width(), w.Picture().Height()),
             game::PieceInset);
         DrawResampled(out, inner.topLeft(), picture, Place(w, w.Board(), QRectF(dst.x, dst.y, dst.w, dst.h), ratio),
-                      QRectF(src.x / 15.0, src.y / 15.0, src.w / 15.0, src.h / 15.0));
+                      QRectF(src.x / double{platform::TwipsPerPixel}, src.y / double{platform::TwipsPerPixel}, src.w / double{platform::TwipsPerPixel}, src.h / double{platform::TwipsPerPixel}));
     }
     return out;
 }
@@ -177,7 +177,7 @@ QImage GradientPicture(int width, int height) {
 
 class HighDpi : public ::testing::Test {
 protected:
-    void SetUp() override { driver::Desktop().screen = QSizeF(1024 * 15, 768 * 15); }
+    void SetUp() override { driver::Desktop().screen = QSizeF(1024 * platform::TwipsPerPixel, 768 * platform::TwipsPerPixel); }
     void TearDown() override { driver::Desktop().screen = QSizeF(0, 0); }
 };
 
@@ -314,7 +314,7 @@ TEST_F(HighDpi, TheFloatingPieceIsCutFromTheSameResampledPictureAsTheBoard) {
         // resampled alone (as a piece on the board may): the nearest of those
         // placings is the one it is held to.
         const Placed own = Place(*w, w->FloatingPiece(), QRectF(0, 0, size.w, size.h), ratio);
-        const QRectF source(part.x / 15.0, part.y / 15.0, src.w / 15.0, src.h / 15.0);
+        const QRectF source(part.x / double{platform::TwipsPerPixel}, part.y / double{platform::TwipsPerPixel}, src.w / double{platform::TwipsPerPixel}, src.h / double{platform::TwipsPerPixel});
         const double px = source.width() / own.exact.width(), py = source.height() / own.exact.height();
         double nearest = 255;
         for (const double dy : {-0.5, 0.0, 0.5})
@@ -330,10 +330,10 @@ TEST_F(HighDpi, TheFloatingPieceIsCutFromTheSameResampledPictureAsTheBoard) {
         // And it holds the very pixels of the piece on the board: the same
         // resampled picture, shifted by the piece's inset (the piece on the
         // board starts that much further into the picture).
-        const double ex = pieceOnBoard.width() / (src.w / 15.0);  // device pixels per picture pixel
-        const double ey = pieceOnBoard.height() / (src.h / 15.0);
-        const QPoint inset(static_cast<int>(std::lround(game::PieceInset / 15.0 * ex)),
-                           static_cast<int>(std::lround(game::PieceInset / 15.0 * ey)));
+        const double ex = pieceOnBoard.width() / (src.w / double{platform::TwipsPerPixel});  // device pixels per picture pixel
+        const double ey = pieceOnBoard.height() / (src.h / double{platform::TwipsPerPixel});
+        const QPoint inset(static_cast<int>(std::lround(game::PieceInset / double{platform::TwipsPerPixel} * ex)),
+                           static_cast<int>(std::lround(game::PieceInset / double{platform::TwipsPerPixel} * ey)));
         const int margin = 3;
         const QSize common(std::min(pieceOnBoard.width(), floating.width() - inset.x()) - 2 * margin - 1,
                            std::min(pieceOnBoard.height(), floating.height() - inset.y()) - 2 * margin - 1);

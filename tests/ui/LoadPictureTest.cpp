@@ -123,7 +123,7 @@ TEST(LoadPicture, ChosenPictureIsLaidOutAndDealtWithTheSameSos) {
     const QImage board = driver::BoardImage(*w);
     for (int cell = 1; cell <= 16; ++cell) {
         const QPointF c = driver::CellCentre(*w, cell);
-        EXPECT_EQ(board.pixel(int(c.x() / 15), int(c.y() / 15)), BlockColour(w->Game().Pieces().PieceInCell()[cell]).rgb())
+        EXPECT_EQ(board.pixel(int(c.x() / platform::TwipsPerPixel), int(c.y() / platform::TwipsPerPixel)), BlockColour(w->Game().Pieces().PieceInCell()[cell]).rgb())
             << "cell " << cell;
     }
 }

@@ -83,7 +83,7 @@ TEST_F(MenuBarWidth, TheMinimumIsNoWiderThanTheBarNeeds) {
     ASSERT_EQ(minimum, std::max(w->MenuBarWidth(), 4500.0f));
     // One pixel less and the last title folds away: the minimum is the bar's own.
     if (w->MenuBarWidth() > 4500) {
-        w->SetWidth(minimum - 15);
+        w->SetWidth(minimum - platform::TwipsPerPixel);
         QApplication::processEvents();
         EXPECT_TRUE(driver::HiddenMenuTitles(*w->menuBar()).contains(w->menuBar()->actions().last()->text()));
     }

@@ -74,7 +74,7 @@ TEST_F(PlacedByTheDesktop, FitScreenLeavesRoomForTheUnseenFrame) {
     // (the squirrel's proportions make the height the limit).
     EXPECT_LE(w->Width() + FrameWidth, ScreenWidth);
     EXPECT_LE(w->Height() + FrameHeight, ScreenHeight);
-    EXPECT_GT(w->Height() + FrameHeight, ScreenHeight - 15 * 3);
+    EXPECT_GT(w->Height() + FrameHeight, ScreenHeight - platform::TwipsPerPixel * 3);
 }
 
 // At Normal scale a picture 640 pixels high makes a window of 11260 twips,

@@ -96,15 +96,15 @@ Mismatch CellMismatch(const JigsawWindow& w, const QImage& boardImage, int cell)
     const double kx = double(src.w) / dst.w, ky = double(src.h) / dst.h;  // picture per board
     Mismatch m;
     int n = 0;
-    const int i0 = static_cast<int>(std::ceil((dst.x + dst.w / 4.0) / 15)),
-              i1 = static_cast<int>(std::floor((dst.x + 3 * dst.w / 4.0) / 15));
-    const int j0 = static_cast<int>(std::ceil((dst.y + dst.h / 4.0) / 15)),
-              j1 = static_cast<int>(std::floor((dst.y + 3 * dst.h / 4.0) / 15));
+    const int i0 = static_cast<int>(std::ceil((dst.x + dst.w / 4.0) / platform::TwipsPerPixel)),
+              i1 = static_cast<int>(std::floor((dst.x + 3 * dst.w / 4.0) / platform::TwipsPerPixel));
+    const int j0 = static_cast<int>(std::ceil((dst.y + dst.h / 4.0) / platform::TwipsPerPixel)),
+              j1 = static_cast<int>(std::floor((dst.y + 3 * dst.h / 4.0) / platform::TwipsPerPixel));
     for (int j = j0; j < j1; ++j)
         for (int i = i0; i < i1; ++i) {
-            const double X = 15.0 * i + 7.5, Y = 15.0 * j + 7.5;
-            const double u = (src.x + (X - dst.x) * kx) / 15;
-            const double v = (src.y + (Y - dst.y) * ky) / 15;
+            const double X = double{platform::TwipsPerPixel} * i + 7.5, Y = double{platform::TwipsPerPixel} * j + 7.5;
+            const double u = (src.x + (X - dst.x) * kx) / platform::TwipsPerPixel;
+            const double v = (src.y + (Y - dst.y) * ky) / platform::TwipsPerPixel;
             std::array<double, 3> low{255, 255, 255}, high{0, 0, 0};
             for (const double du : {-0.75, 0.0, 0.75})
                 for (const double dv : {-0.75, 0.0, 0.75}) {
@@ -166,7 +166,7 @@ void ExpectSharpPiecesInFrames(const JigsawWindow& w) {
             // Through the middle of one row (or column) of cells.
             const game::Rect cell = game::CellRect(row ? line * perSide + 1 : line + 1, perSide,
                                                       w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
-            const int at = static_cast<int>((row ? cell.y + cell.h / 2 : cell.x + cell.w / 2) / 15);
+            const int at = static_cast<int>((row ? cell.y + cell.h / 2 : cell.x + cell.w / 2) / platform::TwipsPerPixel);
             const auto runs = BoardColourRuns(image, row, at);
             const int length = row ? image.width() : image.height();
             std::vector<int> inner;
@@ -213,10 +213,10 @@ TEST_F(ScaleTest, NormalFitScreenNormalReturnsTheWindowToItsPlace) {
     // The 400 x 274 picture as large as the screen allows for the whole
     // window, in its own proportions: 960 x 657 pixels.
     EXPECT_NEAR(w->Layout().ScaleFactor(), 9860.0 / 4110, 1e-5);
-    EXPECT_EQ(w->Board()->Width(), 964 * 15.0f);
-    EXPECT_EQ(w->Board()->Height(), 661 * 15.0f);
-    EXPECT_EQ(w->Width(), 964 * 15.0f + 400);
-    EXPECT_EQ(w->Height(), 661 * 15.0f + 1600);
+    EXPECT_EQ(w->Board()->Width(), 964 * float{platform::TwipsPerPixel});
+    EXPECT_EQ(w->Board()->Height(), 661 * float{platform::TwipsPerPixel});
+    EXPECT_EQ(w->Width(), 964 * float{platform::TwipsPerPixel} + 400);
+    EXPECT_EQ(w->Height(), 661 * float{platform::TwipsPerPixel} + 1600);
     EXPECT_EQ(w->frameGeometry().size(), QSize(991, 768));  // on whole pixels
     EXPECT_EQ(w->FloatingPiece()->Width(), (w->Board()->Width() - 60) / 3);
 
@@ -360,7 +360,7 @@ TEST_F(ScaleTest, ThePhotographIsCutFromTheRightPlacesAtFitScreen) {
     // The board's colour shows between the pieces.
     const QImage& image = driver::BoardImage(*w);
     const game::Rect second = game::CellRect(2, 4, w->Board()->ScaleWidth(), w->Board()->ScaleHeight());
-    const auto runs = BoardColourRuns(image, true, static_cast<int>((second.y + second.h / 2) / 15));
+    const auto runs = BoardColourRuns(image, true, static_cast<int>((second.y + second.h / 2) / platform::TwipsPerPixel));
     EXPECT_GE(runs.size(), 3u);
 }
 
@@ -375,11 +375,11 @@ TEST_F(ScaleTest, AtThePicturesOwnSizePiecesAreExactCopiesOfItsPixels) {
         const game::Rect dst = game::Inset(game::CellRect(c, 7, 6000, 4110), 10);
         const game::Rect src = game::Inset(game::PiecePart(w->Game().Pieces().PieceInCell()[c], 7, 6000, 4110), 10);
         // The offset from board pixels to picture pixels, to the nearest pixel.
-        const int ox = static_cast<int>(std::lround((src.x - dst.x) / 15.0));
-        const int oy = static_cast<int>(std::lround((src.y - dst.y) / 15.0));
+        const int ox = static_cast<int>(std::lround((src.x - dst.x) / double{platform::TwipsPerPixel}));
+        const int oy = static_cast<int>(std::lround((src.y - dst.y) / double{platform::TwipsPerPixel}));
         int different = 0;
-        for (int j = (dst.y + 30) / 15; j < (dst.y + dst.h - 30) / 15; ++j)
-            for (int i = (dst.x + 30) / 15; i < (dst.x + dst.w - 30) / 15; ++i)
+        for (int j = (dst.y + 30) / platform::TwipsPerPixel; j < (dst.y + dst.h - 30) / platform::TwipsPerPixel; ++j)
+            for (int i = (dst.x + 30) / platform::TwipsPerPixel; i < (dst.x + dst.w - 30) / platform::TwipsPerPixel; ++i)
                 different += image.pixel(i, j) != picture.pixel(i + ox, j + oy);
         EXPECT_EQ(different, 0) << "cell " << c << " piece " << w->Game().Pieces().PieceInCell()[c];
     }
@@ -408,8 +408,8 @@ TEST_F(ScaleTest, AShrunkPictureAveragesThePixelsEachBoardPixelCovers) {
     for (int c = 1; c <= w->Game().Pieces().CellCount(); ++c) {
         const game::Rect dst = game::Inset(
             game::CellRect(c, w->Game().PiecesPerSide(), w->Board()->ScaleWidth(), w->Board()->ScaleHeight()), 10);
-        for (int j = (dst.y + 30) / 15; j < (dst.y + dst.h - 30) / 15; ++j)
-            for (int i = (dst.x + 30) / 15; i < (dst.x + dst.w - 30) / 15; ++i) {
+        for (int j = (dst.y + 30) / platform::TwipsPerPixel; j < (dst.y + dst.h - 30) / platform::TwipsPerPixel; ++j)
+            for (int i = (dst.x + 30) / platform::TwipsPerPixel; i < (dst.x + dst.w - 30) / platform::TwipsPerPixel; ++i) {
                 const double g = qGray(image.pixel(i, j));
                 sum += g;
                 squares += g * g;

@@ -75,7 +75,7 @@ TEST(Touch, FingerDragIsTheMouseDragOverTheSamePoints) {
     std::vector<QPointF> path;
     for (int step = 1; step <= 6; ++step) path.push_back(from + QPointF(step * 700, step * 400));
     path.push_back(from + QPointF(2100, 150));
-    ASSERT_GT(700 / 15 + 400 / 15, DragDistancePixels());
+    ASSERT_GT(700 / platform::TwipsPerPixel + 400 / platform::TwipsPerPixel, DragDistancePixels());
     // The mouse's drag first, then the finger's (the window system drops a
     // pointer move to where the pointer already is).
     struct Step {
@@ -124,9 +124,9 @@ TEST(Touch, AJitteryTapIsATapWhereTheFingerCameDown) {
     for (bool swapMode : {false, true}) {
         auto w = Open(Pairs, swapMode);
         const game::Rect cell5 = w->View().CellRect(5);
-        const QPointF down(cell5.x + 3 * 15 + 7, CellCentre(*w, 5).y());
-        const std::vector<QPointF> wobble{down + QPointF(-2 * 15, 15), down + QPointF(15, -(d - 3) * 15),
-                                          down + QPointF(-(d - 2) * 15, 0)};
+        const QPointF down(cell5.x + 3 * platform::TwipsPerPixel + 7, CellCentre(*w, 5).y());
+        const std::vector<QPointF> wobble{down + QPointF(-2 * platform::TwipsPerPixel, platform::TwipsPerPixel), down + QPointF(platform::TwipsPerPixel, -(d - 3) * platform::TwipsPerPixel),
+                                          down + QPointF(-(d - 2) * platform::TwipsPerPixel, 0)};
         MarkProgressLine(*w);
         Fingers finger(*w);
         finger.Down(0, w->Board(), down);

@@ -7,6 +7,7 @@
 #include "game/Geometry.h"
 #include "GameFixture.h"
 #include "window/rules/FloatingPiece.h"
+#include "window/rules/Layout.h"
 
 using game::BoardAction;
 using unit::Fixture;
@@ -44,7 +45,7 @@ TEST(Controls, EachButtonAndKeysAskForOneAction) {
 TEST(Controls, OnlyTheBoardsInnerAreaHoldsCells) {
     EXPECT_TRUE(game::OnBoard(0, 0, 6000, 4110));
     EXPECT_TRUE(game::OnBoard(5985, 4095, 6000, 4110));
-    EXPECT_FALSE(game::OnBoard(-15, 100, 6000, 4110));
+    EXPECT_FALSE(game::OnBoard(-window::PixelTwips, 100, 6000, 4110));
     EXPECT_FALSE(game::OnBoard(100, -30, 6000, 4110));
     EXPECT_FALSE(game::OnBoard(6000, 100, 6000, 4110));
     EXPECT_FALSE(game::OnBoard(100, 4110, 6000, 4110));
@@ -137,8 +138,8 @@ TEST(Game, AFinishedBoardTakesNoMove) {
 TEST(FloatingPiece, FollowsThePointerKeepingTheGrabOffset) {
     const window::Point board{180, 700}, press{2500, 1800}, grab{2000, 1370};
     EXPECT_FALSE(window::FollowPosition(board, press, press, grab).has_value());
-    EXPECT_EQ(window::FollowPosition(board, {2515, 1800}, press, grab),
-              (window::Point{180 + 15 + 2000, 700 + 1370}));
+    EXPECT_EQ(window::FollowPosition(board, {2500 + window::PixelTwips, 1800}, press, grab),
+              (window::Point{180 + window::PixelTwips + 2000, 700 + 1370}));
     EXPECT_EQ(window::FollowPosition(board, {2500, 1770}, press, grab),
               (window::Point{180 + 2000, 700 - 30 + 1370}));
     EXPECT_EQ(window::FollowPosition(board, {-600, 9000}, press, grab),

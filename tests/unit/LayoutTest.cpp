@@ -50,18 +50,18 @@ namespace {
 LayoutInput FitScreen(float pictureWidth, float pictureHeight, float width = 1280, float height = 800,
                       int pieces = 3) {
     LayoutInput in;
-    in.pictureWidth = pictureWidth * 15 + 60;
-    in.pictureHeight = pictureHeight * 15 + 60;
+    in.pictureWidth = pictureWidth * window::PixelTwips + 60;
+    in.pictureHeight = pictureHeight * window::PixelTwips + 60;
     in.normalScale = false;
-    in.availableWidth = width * 15;
-    in.availableHeight = height * 15;
+    in.availableWidth = width * window::PixelTwips;
+    in.availableHeight = height * window::PixelTwips;
     in.piecesPerSide = pieces;
     return in;
 }
 
 // The board's inner area (the picture on it), in pixels.
-float InnerWidth(const window::LayoutResult& out) { return (out.boardWidth - 60) / 15; }
-float InnerHeight(const window::LayoutResult& out) { return (out.boardHeight - 60) / 15; }
+float InnerWidth(const window::LayoutResult& out) { return (out.boardWidth - 60) / window::PixelTwips; }
+float InnerHeight(const window::LayoutResult& out) { return (out.boardHeight - 60) / window::PixelTwips; }
 
 }  // namespace
 
@@ -100,9 +100,11 @@ TEST(Layout, FitScreenScalesThePictureByOneFactorAndTheWindowFits) {
         // The whole window, frame included, lies in the free area; one side fills it.
         EXPECT_EQ(out.windowWidth, out.boardWidth + 400) << c.what;
         EXPECT_EQ(out.windowHeight, out.boardHeight + 1600) << c.what;
-        EXPECT_LE(out.windowWidth, c.width * 15.0f) << c.what;
-        EXPECT_LE(out.windowHeight, c.height * 15.0f) << c.what;
-        EXPECT_TRUE(c.width * 15.0f - out.windowWidth < 15 || c.height * 15.0f - out.windowHeight < 15) << c.what;
+        EXPECT_LE(out.windowWidth, c.width * window::PixelTwips) << c.what;
+        EXPECT_LE(out.windowHeight, c.height * window::PixelTwips) << c.what;
+        EXPECT_TRUE(c.width * window::PixelTwips - out.windowWidth < window::PixelTwips ||
+                    c.height * window::PixelTwips - out.windowHeight < window::PixelTwips)
+            << c.what;
         EXPECT_EQ(out.pieceWidth, static_cast<float>((out.boardWidth - 60.0f) / 3.0f)) << c.what;
         EXPECT_EQ(out.pieceHeight, static_cast<float>((out.boardHeight - 60.0f) / 3.0f)) << c.what;
     }
@@ -122,8 +124,8 @@ TEST(Layout, FitScreenGivesAThinPictureOnePixelForEachPiece) {
         const auto out = ComputeLayout(FitScreen(c.pictureWidth, c.pictureHeight, 1280, 800, c.pieces));
         EXPECT_EQ(InnerWidth(out), c.innerWidth) << c.pictureWidth << " x " << c.pictureHeight;
         EXPECT_EQ(InnerHeight(out), c.innerHeight) << c.pictureWidth << " x " << c.pictureHeight;
-        EXPECT_GE(out.pieceWidth, 15.0f);
-        EXPECT_GE(out.pieceHeight, 15.0f);
+        EXPECT_GE(out.pieceWidth, window::PixelTwips);
+        EXPECT_GE(out.pieceHeight, window::PixelTwips);
         EXPECT_GE(out.windowWidth, 4500.0f);
         EXPECT_EQ(out.windowHeight, out.boardHeight + 1600);
     }

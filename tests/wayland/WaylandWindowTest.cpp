@@ -30,7 +30,7 @@ using window::JigsawWindow;
 constexpr int CompositorPatience = 60000;
 
 QSize LaidOut(const JigsawWindow& w) {
-    return {static_cast<int>(std::lround(w.Width() / 15)), static_cast<int>(std::lround(w.Height() / 15))};
+    return {static_cast<int>(std::lround(w.Width() / platform::TwipsPerPixel)), static_cast<int>(std::lround(w.Height() / platform::TwipsPerPixel))};
 }
 
 // sway's record of the window of process `pid`, from its IPC.

@@ -5,12 +5,12 @@
 
 namespace window {
 
-bool GoneDragDistance(Point from, Point to, game::Single dragDistance) {
+bool GoneDragDistance(Point from, Point to, float dragDistance) {
     // Qt starts a drag once the Manhattan length reaches the distance.
     return std::abs(to.x - from.x) + std::abs(to.y - from.y) >= dragDistance;
 }
 
-void FingerPress::Down(Point at, game::Single dragDistance) {
+void FingerPress::Down(Point at, float dragDistance) {
     gesture_ = FingerGesture::Undecided;
     start_ = at;
     dragDistance_ = dragDistance;

@@ -18,7 +18,7 @@ enum class FingerGesture { None, Undecided, Drag, Hold, Tap };
 class FingerPress {
 public:
     // The finger comes down at `at`; `dragDistance` in the same units.
-    void Down(Point at, game::Single dragDistance);
+    void Down(Point at, float dragDistance);
     // The finger is at `at` now. True when this move makes it a drag.
     bool Moved(Point at);
     // The hold time ran out. True when this makes it a hold.
@@ -32,12 +32,12 @@ public:
 private:
     FingerGesture gesture_ = FingerGesture::None;
     Point start_;
-    game::Single dragDistance_ = 0;
+    float dragDistance_ = 0;
 };
 
 // Whether a move from `from` to `to` has gone the drag distance: measured as
 // the platform measures the start of a drag, along both axes together.
-bool GoneDragDistance(Point from, Point to, game::Single dragDistance);
+bool GoneDragDistance(Point from, Point to, float dragDistance);
 
 // The side of a target a child's finger hits surely: 9 millimetres, in pixels
 // at `dotsPerInch` (never fewer than at 96 dots per inch).

@@ -2,14 +2,13 @@
 
 #include <optional>
 
-#include "game/Numbers.h"
 
 namespace window {
 
 // Where the floating piece goes while the player drags it. All in twips of the
 // window's client area, or of the board where said.
 struct Point {
-    game::Single x = 0, y = 0;
+    float x = 0, y = 0;
     bool operator==(const Point&) const = default;
 };
 
@@ -22,7 +21,7 @@ std::optional<Point> FollowPosition(Point boardCorner, Point pointer, Point pres
 
 // The middle of the floating piece in board twips; the piece's size is that of
 // a piece inside its cell.
-Point FloatingCentre(Point floatingCorner, Point boardCorner, game::Long pieceWidth,
-                     game::Long pieceHeight);
+Point FloatingCentre(Point floatingCorner, Point boardCorner, int pieceWidth,
+                     int pieceHeight);
 
 }  // namespace window
