@@ -19,11 +19,13 @@ public:
                 platform::PixelsToTwips(screen.height())};
     }
     QString ProgramFolder() const override { return folder.isEmpty() ? real_.ProgramFolder() : folder; }
-    QString DataFolder() const override { return real_.DataFolder(); }
+    QString DataFolder() const override { return dataFolder.isEmpty() ? real_.DataFolder() : dataFolder; }
     void Chime() override {}
     void EndProgram() override {}
 
     QString folder;
+    // Where pasted pictures are kept, when set.
+    QString dataFolder;
     // In pixels. A screen big enough for the photograph at its own size lets
     // it open at Normal scale (on a smaller one it opens at Fit Screen).
     QSize screen{1920, 1080};

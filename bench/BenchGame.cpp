@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "files/LoadPictureCommand.h"
+#include "support/Driver.h"
 #include "game/Random.h"
 
 namespace bench {
@@ -100,7 +100,7 @@ BenchDesktop& Desktop() {
 }
 
 bool LoadPictureFile(window::JigsawWindow& w, const QString& file) {
-    return files::LoadPictureCommand(&w, w.Game(), w.Picture()).UsePictureFile(file);
+    return driver::StartWithPicture(w, file);
 }
 
 void CloseGames() {

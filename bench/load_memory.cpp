@@ -21,7 +21,6 @@
 #include <cstring>
 
 #include "BenchGame.h"
-#include "files/LoadPictureCommand.h"
 #include "game/Random.h"
 #include "window/JigsawWindow.h"
 
@@ -37,6 +36,17 @@ long StatusKb(const char* key) {
 }
 
 // Starts the peak over from what is resident now (Linux: "5" to clear_refs).
+// Load Picture's own path: read beside the window, then put in play.
+bool LoadPicture(window::JigsawWindow& w, const QString& file) {
+    bool done = false, dealt = false;
+    w.StartWithPicture(file, [&](bool d) {
+        dealt = d;
+        done = true;
+    });
+    while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return dealt;
+}
+
 void ResetPeak() {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly)) refs.write("5");
@@ -81,9 +91,8 @@ int main(int argc, char** argv) {
         w.Game().ChoosePiecesPerSide(12);
         w.show();
         Settle();
-        files::LoadPictureCommand load(&w, w.Game(), w.Picture());
         if (std::strcmp(mode, "switch") == 0) {
-            if (!load.UsePictureFile(file)) return 1;
+            if (!LoadPicture(w, file)) return 1;
             Settle();
             const long store = BackingStoreKb(w);
             ResetPeak();
@@ -96,7 +105,7 @@ int main(int argc, char** argv) {
             const long store = BackingStoreKb(w);
             ResetPeak();
             before = StatusKb("VmRSS:");
-            if (!load.UsePictureFile(file)) return 1;
+            if (!LoadPicture(w, file)) return 1;
             Settle();
             grown = BackingStoreKb(w) - store;
             // The scale the picture was meant to be shown at, or the figures are not what they say.

@@ -64,21 +64,26 @@ int main(int argc, char** argv) {
     window::JigsawWindow window(desktop, random);
     std::optional<QString> picture;
     if (line.picture) picture = QFile::decodeName(QByteArray::fromStdString(*line.picture));
-    const QString trouble = window::PrepareStart(window, picture);
 
     if (line.screenshot) {
-        // Nobody is there to answer a message box: the words go to standard error.
-        if (!trouble.isEmpty()) std::fprintf(stderr, "jigsaw: %s\n", trouble.toLocal8Bit().constData());
-        window.show();
-        QApplication::processEvents();
-        const QPixmap shot = window.grab();
-        if (!shot.save(QString::fromLocal8Bit(line.screenshot->c_str()), "PNG")) {
-            std::fprintf(stderr, "jigsaw: could not write %s\n", line.screenshot->c_str());
-            return 1;
-        }
-        return 0;
+        int result = 0;
+        window::Start(window, picture, [&](const QString& trouble) {
+            // Nobody is there to answer a message box: the words go to standard error.
+            if (!trouble.isEmpty()) std::fprintf(stderr, "jigsaw: %s\n", trouble.toLocal8Bit().constData());
+            QApplication::processEvents();
+            const QPixmap shot = window.grab();
+            if (!shot.save(QString::fromLocal8Bit(line.screenshot->c_str()), "PNG")) {
+                std::fprintf(stderr, "jigsaw: could not write %s\n", line.screenshot->c_str());
+                result = 1;
+            }
+            QApplication::exit(result);
+        });
+        QApplication::exec();
+        return result;
     }
 
-    window::ShowStart(window, trouble);
+    window::Start(window, picture, [&window](const QString& trouble) {
+        if (!trouble.isEmpty()) window::TellTrouble(window, trouble);
+    });
     return QApplication::exec();
 }

@@ -182,6 +182,13 @@ Sieh nach, ob der Drucker eingeschaltet und angeschlossen ist, und drucke dann n
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Das Bild wird gelesen…</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>Squirrel</source>

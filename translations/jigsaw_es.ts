@@ -182,6 +182,13 @@ Mira si la impresora está encendida y conectada, y luego vuelve a imprimir.</tr
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Leyendo la imagen…</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>Squirrel</source>

@@ -182,6 +182,13 @@ Vérifie que l’imprimante est allumée et branchée, puis imprime à nouveau.<
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Lecture de l’image…</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>Squirrel</source>

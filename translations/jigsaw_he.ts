@@ -182,6 +182,13 @@ Check that the printer is switched on and connected, then print again.</source>
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>קוראים את התמונה…</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>Squirrel</source>

@@ -182,6 +182,13 @@ Controlla che la stampante sia accesa e collegata, poi stampa di nuovo.</transla
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Lettura dell’immagine…</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>Squirrel</source>

@@ -182,6 +182,13 @@ Kijk of de printer aan staat en aangesloten is, en druk dan opnieuw af.</transla
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Het plaatje wordt gelezen…</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>Squirrel</source>

@@ -183,6 +183,13 @@ Sprawdź, czy drukarka jest włączona i podłączona, a potem drukuj jeszcze ra
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Wczytywanie obrazka…</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>Squirrel</source>

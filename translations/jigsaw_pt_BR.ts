@@ -182,6 +182,13 @@ Veja se a impressora está ligada e conectada e depois imprima de novo.</transla
     </message>
 </context>
 <context>
+    <name>StatusLine</name>
+    <message>
+        <source>Reading the picture…</source>
+        <translation>Lendo a imagem…</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>Squirrel</source>

@@ -7,37 +7,48 @@
 #include "files/PictureOffer.h"
 #include "files/rules/PastedPictureName.h"
 #include "game/Game.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Desktop.h"
 
 namespace files {
 
 BringInPictureCommand::BringInPictureCommand(const game::Game& game, LoadPictureCommand& load,
-                                             const platform::Desktop& desktop)
-    : game_(game), load_(load), desktop_(desktop) {}
+                                             const platform::Desktop& desktop, platform::BackgroundWork& reading)
+    : game_(game), load_(load), desktop_(desktop), reading_(reading) {}
 
 bool BringInPictureCommand::Take(const PictureOffer& offer) {
-    if (!game_.TakesPictureFromOutside() || offer.Empty()) return false;
-    QString named;  // the file the player is told of, should none be usable
-    for (const QString& file : offer.files) {
-        if (load_.UsePictureFile(file)) {
-            load_.RememberFile(file);
-            return true;
-        }
-        // Not a picture after all: the next one.
-        if (named.isEmpty() && LooksLikePicture(file)) named = file;
-    }
-    if (!offer.files.isEmpty()) {
-        load_.TellNotOpened(named.isEmpty() ? offer.files.front() : named);
-        return false;
-    }
+    if (!game_.TakesPictureFromOutside() || offer.Empty() || reading_.Busy()) return false;
+    const QString folder = desktop_.DataFolder();
     const QDateTime now = QDateTime::currentDateTime();
-    const std::optional<QString> kept = pasted_.Keep(offer, desktop_.DataFolder(), now);
-    if (kept && load_.UsePictureFile(*kept)) return true;
-    if (kept) QFile::remove(*kept);  // checked as it was written, so this is not expected
-    const LocalTime at{now.date().year(), now.date().month(), now.date().day(),
-                       now.time().hour(), now.time().minute(), now.time().second()};
-    load_.TellNotOpened(QString::fromStdString(PastedPictureFileName(at)));
-    return false;
+    // Everything the work reads is its own copy; only the pasted pictures'
+    // memory is shared, and nothing else touches it.
+    return reading_.Start([this, offer, folder, now]() -> platform::BackgroundWork::Finish {
+        QString named;  // the file the player is told of, should none be usable
+        for (const QString& file : offer.files) {
+            if (std::optional<PictureRead> read = LoadPictureCommand::Read(file))
+                return [this, read = std::move(read)]() mutable {
+                    const QString chosen = read->file;
+                    load_.Use(*std::exchange(read, std::nullopt));
+                    load_.RememberFile(chosen);
+                };
+            // Not a picture after all: the next one.
+            if (named.isEmpty() && LooksLikePicture(file)) named = file;
+        }
+        if (!offer.files.isEmpty()) {
+            if (named.isEmpty()) named = offer.files.front();
+            return [this, named] { load_.TellNotOpened(named); };
+        }
+        const std::optional<QString> kept = pasted_.Keep(offer, folder, now);
+        if (kept) {
+            if (std::optional<PictureRead> read = LoadPictureCommand::Read(*kept))
+                return [this, read = std::move(read)]() mutable { load_.Use(*std::exchange(read, std::nullopt)); };
+            QFile::remove(*kept);  // checked as it was written, so this is not expected
+        }
+        const LocalTime at{now.date().year(), now.date().month(), now.date().day(),
+                           now.time().hour(), now.time().minute(), now.time().second()};
+        const QString wouldBe = QString::fromStdString(PastedPictureFileName(at));
+        return [this, wouldBe] { load_.TellNotOpened(wouldBe); };
+    });
 }
 
 }  // namespace files

@@ -6,6 +6,7 @@ namespace game {
 class Game;
 }
 namespace platform {
+class BackgroundWork;
 class Desktop;
 }
 
@@ -27,18 +28,27 @@ struct PictureOffer;
 // (see PastedPicture.h; the same picture again takes the same file) and then
 // loaded from there; the dialog keeps the file the player last chose, not that
 // one.
+//
+// The files are read, and picture data checked and kept, beside the window
+// (`reading`), which keeps answering meanwhile.
 class BringInPictureCommand {
 public:
-    BringInPictureCommand(const game::Game& game, LoadPictureCommand& load, const platform::Desktop& desktop);
+    BringInPictureCommand(const game::Game& game, LoadPictureCommand& load, const platform::Desktop& desktop,
+                          platform::BackgroundWork& reading);
 
-    // False, with nothing changed, when the offer holds no usable picture (the
-    // player is told) or the game takes none now (a piece is being carried).
+    // Starts reading the offer. False, with nothing changed, when the game
+    // takes no picture now: a piece is being carried, or another picture is
+    // being read (the one brought in first counts; this one is refused). An
+    // offer that holds no usable picture changes nothing either, once read,
+    // and the player is told.
     bool Take(const PictureOffer& offer);
 
 private:
     const game::Game& game_;
     LoadPictureCommand& load_;
     const platform::Desktop& desktop_;
+    platform::BackgroundWork& reading_;
+    // Written to only by the work that reads an offer, one at a time.
     PastedPictures pasted_;
 };
 

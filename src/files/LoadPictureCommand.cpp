@@ -11,6 +11,7 @@
 #include "files/rules/PictureName.h"
 #include "game/Game.h"
 #include "game/Texts.h"
+#include "platform/BackgroundWork.h"
 #include "platform/MessageBox.h"
 
 namespace files {
@@ -50,9 +51,9 @@ QStringList InstalledReaderPatterns() {
 
 }  // namespace
 
-LoadPictureCommand::LoadPictureCommand(QWidget* dialogOwner, game::Game& game,
-                                       SourcePicture& picture)
-    : dialog_(dialogOwner), owner_(dialogOwner), game_(game), picture_(picture) {}
+LoadPictureCommand::LoadPictureCommand(QWidget* dialogOwner, game::Game& game, SourcePicture& picture,
+                                       platform::BackgroundWork& reading)
+    : dialog_(dialogOwner), owner_(dialogOwner), game_(game), picture_(picture), reading_(reading) {}
 
 QString LoadPictureCommand::PictureNameFilter() {
     const QStringList patterns = QStringList{OldPatterns} + InstalledReaderPatterns() + QStringList{PhonePhotoPatterns};
@@ -64,7 +65,9 @@ void LoadPictureCommand::Run() {
     if (!file) return;  // cancelled: nothing changes
     // A file that is no picture the game reads would otherwise leave the
     // player wondering whether anything happened.
-    if (!UsePictureFile(*file)) TellNotOpened(*file);
+    OpenFile(*file, [this, file = *file](bool used) {
+        if (!used) TellNotOpened(file);
+    });
 }
 
 void LoadPictureCommand::TellNotOpened(const QString& fileName) const {
@@ -73,18 +76,32 @@ void LoadPictureCommand::TellNotOpened(const QString& fileName) const {
                      QString::fromStdString(game::ProgramTitle));
 }
 
-bool LoadPictureCommand::UsePictureFile(const QString& fileName) {
-    // Decode before touching anything, so that a file that is no picture leaves
-    // the game exactly as it was.
+std::optional<PictureRead> LoadPictureCommand::Read(const QString& fileName) {
     const auto stamp = PictureFileMemory::StampOf(fileName);
     std::optional<QImage> picture = ReadPictureFile(fileName);
-    if (!picture) return false;
+    if (!picture) return std::nullopt;
     // Transparent parts show white. The decoded picture is let go as soon as
-    // the source holds it, so that a large photograph is not kept twice.
-    picture_.Replace(OverWhite(*std::exchange(picture, std::nullopt)), fileName, stamp);
-    game_.UsePicture(PictureNameFromTitle(QFileInfo(fileName).fileName().toStdString()),
-                     fileName.toStdString());
-    return true;
+    // it is laid over white, so that a large photograph is not kept twice.
+    QImage overWhite = OverWhite(*std::exchange(picture, std::nullopt));
+    return PictureRead{std::move(overWhite), fileName, stamp};
+}
+
+void LoadPictureCommand::Use(PictureRead read) {
+    picture_.Replace(std::move(read.picture), read.file, read.stamp);
+    game_.UsePicture(PictureNameFromTitle(QFileInfo(read.file).fileName().toStdString()), read.file.toStdString());
+}
+
+bool LoadPictureCommand::OpenFile(const QString& fileName, std::function<void(bool used)> done) {
+    // Decoded before anything is touched, so that a file that is no picture
+    // leaves the game exactly as it was.
+    return reading_.Start([this, fileName, done = std::move(done)]() -> platform::BackgroundWork::Finish {
+        std::optional<PictureRead> read = Read(fileName);
+        return [this, read = std::move(read), done]() mutable {
+            const bool used = read.has_value();
+            if (read) Use(*std::exchange(read, std::nullopt));
+            if (done) done(used);
+        };
+    });
 }
 
 void LoadPictureCommand::RememberFile(const QString& fileName) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <functional>
+#include <optional>
 
+#include "files/PictureFileMemory.h"
 #include "platform/OpenFileDialog.h"
 
 class QWidget;
@@ -9,29 +13,52 @@ class QWidget;
 namespace game {
 class Game;
 }
+namespace platform {
+class BackgroundWork;
+}
 
 namespace files {
 
 class SourcePicture;
+
+// A picture read from a file, ready to be put in play.
+struct PictureRead {
+    QImage picture;  // laid over white
+    QString file;    // its full path
+    std::optional<PictureFileMemory::Stamp> stamp;  // of the file, taken just before reading it
+};
 
 // The Load Picture command: the player chooses a picture file, which becomes the
 // source picture (drawn over white, so that transparent parts show white), and a
 // new puzzle is dealt from it with the same number of pieces. Cancel changes
 // nothing; a file that cannot be read or decoded changes nothing either, and a
 // message box says that the picture could not be opened.
+//
+// The file is read beside the window (`reading`), which keeps answering
+// meanwhile; the game changes only once the picture has been read whole.
 class LoadPictureCommand {
 public:
     // The open dialog comes up over `dialogOwner`.
-    LoadPictureCommand(QWidget* dialogOwner, game::Game& game, SourcePicture& picture);
+    LoadPictureCommand(QWidget* dialogOwner, game::Game& game, SourcePicture& picture,
+                       platform::BackgroundWork& reading);
 
-    // Asks for a file and uses it.
+    // Asks for a file and reads it.
     void Run();
 
     // What the command does with a picture file (its full path), chosen in the
-    // dialog or given to the game otherwise (on the command line, dropped,
-    // pasted). False, with nothing changed, when the file cannot be read or
-    // decoded.
-    bool UsePictureFile(const QString& fileName);
+    // dialog or given to the game otherwise (on the command line): reads it
+    // beside the window and puts it in play. `done` runs on the window's thread
+    // once that is over, with false, nothing changed, when the file could not
+    // be read or decoded. False, and nothing read, when another picture is
+    // being read already.
+    bool OpenFile(const QString& fileName, std::function<void(bool used)> done);
+
+    // Reads a picture file; safe on any thread, as it touches nothing of the
+    // game's. Nothing when the file cannot be read or decoded.
+    static std::optional<PictureRead> Read(const QString& fileName);
+    // Puts a picture read so in play, as a new puzzle with the same number of
+    // pieces.
+    void Use(PictureRead read);
 
     // The dialog opens next in this file's folder, on this file: for a file of
     // the player's given to the game otherwise than through the dialog (not for
@@ -52,6 +79,7 @@ private:
     QWidget* owner_;
     game::Game& game_;
     SourcePicture& picture_;
+    platform::BackgroundWork& reading_;
 };
 
 }  // namespace files

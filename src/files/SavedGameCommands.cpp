@@ -12,6 +12,7 @@
 #include "files/SourcePicture.h"
 #include "game/Game.h"
 #include "game/Texts.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 
@@ -55,9 +56,9 @@ void Tell(QWidget* owner, const char* message) {
 
 }  // namespace
 
-SavedGameCommands::SavedGameCommands(QWidget* messageOwner, game::Game& game,
-                                     SourcePicture& picture, const platform::Desktop& desktop)
-    : messageOwner_(messageOwner), game_(game), picture_(picture), desktop_(desktop) {}
+SavedGameCommands::SavedGameCommands(QWidget* messageOwner, game::Game& game, SourcePicture& picture,
+                                     const platform::Desktop& desktop, platform::BackgroundWork& reading)
+    : messageOwner_(messageOwner), game_(game), picture_(picture), desktop_(desktop), reading_(reading) {}
 
 QString SavedGameCommands::FilePath() const { return SavedGameFilePath(desktop_); }
 
@@ -71,38 +72,47 @@ void SavedGameCommands::Save() {
     Tell(messageOwner_, SaveFailed);
 }
 
-void SavedGameCommands::Restore() {
-    std::optional<Restorable> saved = Load();
-    if (!saved) {
-        Tell(messageOwner_, RestoreFailed);
-        return;
-    }
-    // Everything is known to be good here; nothing below can fail.
-    picture_.Replace(std::move(saved->picture), QString::fromStdString(saved->game.PicturePath),
-                     saved->stamp);
-    game_.Restore(saved->game.PictureName, saved->game.PicturePath, saved->game.Pieces);
-}
-
-std::optional<SavedGameCommands::Restorable> SavedGameCommands::Load() const {
+bool SavedGameCommands::Restore() {
+    if (reading_.Busy()) return false;
+    // The file itself is small: it is read and checked here. Only its picture
+    // may be slow to read.
     const QString file = FilePath();
-    if (file.isEmpty()) return std::nullopt;
-    const std::optional<std::string> bytes = ReadPrefix(file);
-    if (!bytes) return std::nullopt;
-    std::optional<SavedGame> game = ParseSavedGame(*bytes);
-    if (!game) return std::nullopt;
+    std::optional<std::string> bytes;
+    if (!file.isEmpty()) bytes = ReadPrefix(file);
+    std::optional<SavedGame> game;
+    if (bytes) game = ParseSavedGame(*bytes);
+    if (!game) {
+        Tell(messageOwner_, RestoreFailed);
+        return true;
+    }
     const QString path = QString::fromStdString(game->PicturePath);
     const auto stamp = PictureFileMemory::StampOf(path);
-    std::optional<QImage> picture = PictureFor(path);
-    if (!picture) return std::nullopt;
-    return Restorable{std::move(*game), std::move(*picture), stamp};
-}
-
-std::optional<QImage> SavedGameCommands::PictureFor(const QString& path) const {
     // The picture in play, when it came from this very file and neither has
     // changed since: a large photograph is not decoded all over again.
-    if (auto held = picture_.Recall(path)) return held;
+    if (std::optional<QImage> held = picture_.Recall(path)) {
+        Use(Restorable{std::move(*game), std::move(*held), stamp});
+        return true;
+    }
+    const QString builtInPath = BuiltInPicturePath(desktop_.ProgramFolder());
+    return reading_.Start([this, game = std::move(*game), path, builtInPath, stamp]() mutable
+                          -> platform::BackgroundWork::Finish {
+        std::optional<QImage> picture = ReadPicture(path, builtInPath);
+        if (!picture) return [this] { Tell(messageOwner_, RestoreFailed); };
+        return [this, saved = Restorable{std::move(game), std::move(*picture), stamp}]() mutable {
+            Use(std::move(saved));
+        };
+    });
+}
+
+void SavedGameCommands::Use(Restorable saved) {
+    // Everything is known to be good here; nothing below can fail.
+    picture_.Replace(std::move(saved.picture), QString::fromStdString(saved.game.PicturePath), saved.stamp);
+    game_.Restore(saved.game.PictureName, saved.game.PicturePath, saved.game.Pieces);
+}
+
+std::optional<QImage> SavedGameCommands::ReadPicture(const QString& path, const QString& builtInPath) {
     // A game saved with the built-in picture names a file that need not exist.
-    if (path == BuiltInPicturePath(desktop_.ProgramFolder()) && !QFileInfo::exists(path)) {
+    if (path == builtInPath && !QFileInfo::exists(path)) {
         QImage builtIn = BuiltInPicture();
         if (builtIn.isNull()) return std::nullopt;
         return builtIn;

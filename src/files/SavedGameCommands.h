@@ -13,6 +13,7 @@ namespace game {
 class Game;
 }
 namespace platform {
+class BackgroundWork;
 class Desktop;
 }
 
@@ -32,14 +33,18 @@ class SourcePicture;
 // and loads its picture, before it touches the game; a file it cannot use leaves
 // the game exactly as it was. Each command reports a failure in a message box
 // over `messageOwner`.
+//
+// Restore reads the picture beside the window (`reading`), which keeps
+// answering meanwhile; the game changes only once it has been read whole.
 class SavedGameCommands {
 public:
     // `desktop` names the program's folder and the player's data folder.
     SavedGameCommands(QWidget* messageOwner, game::Game& game, SourcePicture& picture,
-                      const platform::Desktop& desktop);
+                      const platform::Desktop& desktop, platform::BackgroundWork& reading);
 
     void Save();
-    void Restore();
+    // False, with nothing read, when another picture is being read already.
+    bool Restore();
 
     // The saved-game file, where both commands look for it now.
     QString FilePath() const;
@@ -50,13 +55,15 @@ private:
         QImage picture;
         std::optional<PictureFileMemory::Stamp> stamp;  // of the picture file, before it was read
     };
-    std::optional<Restorable> Load() const;
-    std::optional<QImage> PictureFor(const QString& path) const;
+    void Use(Restorable saved);
+    // The picture a saved game names, read from its file; any thread.
+    static std::optional<QImage> ReadPicture(const QString& path, const QString& builtInPath);
 
     QWidget* messageOwner_;
     game::Game& game_;
     SourcePicture& picture_;
     const platform::Desktop& desktop_;
+    platform::BackgroundWork& reading_;
 };
 
 }  // namespace files

@@ -17,7 +17,7 @@ ClipboardPicture::ClipboardPicture(platform::MenuItem* pastePicture)
 
 void ClipboardPicture::Follow() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    item_->Action()->setEnabled(data && files::OffersPicture(*data));
+    item_->SetEnabled(data && files::OffersPicture(*data));
 }
 
 files::PictureOffer ClipboardPicture::Offer() const {

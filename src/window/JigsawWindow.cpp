@@ -10,9 +10,12 @@
 #include "files/PrintCommand.h"
 #include "files/SavedGameCommands.h"
 #include "game/Texts.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Desktop.h"
 #include "platform/PictureBox.h"
+#include "window/BusyPointer.h"
 #include "window/ClipboardPicture.h"
+#include "window/InputHold.h"
 #include "window/PictureDrop.h"
 #include "window/PlayerSettings.h"
 #include "window/RecordLine.h"
@@ -26,19 +29,23 @@ JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& rando
     SetCaption(ContactLine());
     setWindowIcon(QIcon(QStringLiteral(":/icons/jigsaw.ico")));
 
+    reading_ = std::make_unique<platform::BackgroundWork>();
     board_ = std::make_unique<BoardView>(Client(), game_, picture_,
                                          [this](game::AnswerResult r) { Answered(r); });
     status_ = std::make_unique<StatusLine>(Client(), game_, ContactLine(),
                                            [this](game::AnswerResult r) { Answered(r); });
     menus_ = std::make_unique<Menus>(menuBar());
     layout_ = std::make_unique<WindowLayout>(*this, *board_, *status_, picture_, desktop_);
-    loadPicture_ = std::make_unique<files::LoadPictureCommand>(this, game_, picture_);
-    savedGame_ = std::make_unique<files::SavedGameCommands>(this, game_, picture_, desktop_);
+    loadPicture_ = std::make_unique<files::LoadPictureCommand>(this, game_, picture_, *reading_);
+    savedGame_ = std::make_unique<files::SavedGameCommands>(this, game_, picture_, desktop_, *reading_);
     print_ = std::make_unique<files::PrintCommand>(this, picture_, game_, desktop_.PrinterPatience());
-    bringIn_ = std::make_unique<files::BringInPictureCommand>(game_, *loadPicture_, desktop_);
+    bringIn_ = std::make_unique<files::BringInPictureCommand>(game_, *loadPicture_, desktop_, *reading_);
     clipboard_ = std::make_unique<ClipboardPicture>(menus_->pastePicture);
     drop_ = std::make_unique<PictureDrop>(this, game_,
                                           [this](const files::PictureOffer& offer) { bringIn_->Take(offer); });
+    busyPointer_ = new BusyPointer(this);
+    boardHold_ = new InputHold({Board(), FloatingPiece()}, this);
+    connect(reading_.get(), &platform::BackgroundWork::BusyChanged, this, [this](bool busy) { ShowReading(busy); });
     ConnectMenus();
     settings_ = std::make_unique<PlayerSettings>(desktop_.SettingsFile());
     wholePicture_ = new WholePicture(this, menus_->wholePicture, picture_, game_, *settings_,
@@ -55,6 +62,9 @@ JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& rando
 }
 
 JigsawWindow::~JigsawWindow() {
+    // A picture still being read is waited for and dropped, before anything
+    // its reading was given goes.
+    reading_.reset();
     game_.SetObserver(nullptr);
     // Before the settings they write to go.
     delete record_;
@@ -70,7 +80,10 @@ void JigsawWindow::ConnectMenus() {
     connect(m.restore, &MenuItem::Chosen, this, [this] { savedGame_->Restore(); });
     connect(m.print, &MenuItem::Chosen, this, [this] { print_->Run(); });
     // Greyed while a print waits for the printer: one print at a time.
-    print_->OnWaitingChanged([this](bool waiting) { menus_->print->SetEnabled(!waiting); });
+    print_->OnWaitingChanged([this](bool waiting) {
+        menus_->print->SetEnabled(!waiting);
+        busyPointer_->Set(BusyPointer::Work::Printing, waiting);
+    });
     connect(m.exit, &MenuItem::Chosen, this, [this] { Exit(); });
 
     for (MenuItem* item : {m.normalScale, m.fitScreen})
@@ -96,10 +109,30 @@ void JigsawWindow::ConnectMenus() {
     connect(this, &platform::FixedSizeWindow::FrameChanged, this, [this] { layout_->LayOut(game_.PiecesPerSide()); });
 }
 
-bool JigsawWindow::StartWithPicture(const QString& file) {
-    if (!loadPicture_->UsePictureFile(file)) return false;
-    loadPicture_->RememberFile(file);
-    return true;
+void JigsawWindow::StartWithPicture(const QString& file, std::function<void(bool dealt)> done) {
+    const bool started = loadPicture_->OpenFile(file, [this, file, done = std::move(done)](bool dealt) {
+        if (dealt) loadPicture_->RememberFile(file);
+        if (done) done(dealt);
+    });
+    // Nothing else is read when the program starts.
+    Q_ASSERT(started);
+    (void)started;
+}
+
+bool JigsawWindow::ReadingPicture() const { return reading_->Busy(); }
+
+void JigsawWindow::ShowReading(bool reading) {
+    const Menus& m = *menus_;
+    for (platform::MenuItem* item : {m.loadPicture, m.pastePicture, m.restore, m.normalScale, m.fitScreen,
+                                     m.scrambled, m.unscrambled, m.undo, m.redo})
+        item->SetHeld(reading);
+    for (int n = game::FewestPiecesPerSide; n <= game::MostPiecesPerSide; ++n)
+        m.piecesPerSide[static_cast<std::size_t>(n)]->SetHeld(reading);
+    boardHold_->SetHeld(reading);
+    drop_->SetHeld(reading);
+    busyPointer_->Set(BusyPointer::Work::ReadingPicture, reading);
+    if (reading) status_->ShowReading();
+    else status_->ShowStatus();
 }
 
 void JigsawWindow::Answered(game::AnswerResult result) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "files/SourcePicture.h"
@@ -19,12 +20,15 @@ class PrintCommand;
 class SavedGameCommands;
 }
 namespace platform {
+class BackgroundWork;
 class Desktop;
 }
 
 namespace window {
 
+class BusyPointer;
 class ClipboardPicture;
+class InputHold;
 class PictureDrop;
 class PlayerSettings;
 class RecordLine;
@@ -53,9 +57,15 @@ public:
 
     // Deals the picture in `file` (a full path) instead, as Load Picture does
     // with a file chosen in its dialog, which then opens on it: for the
-    // picture the program is started with. False, with the game unchanged,
-    // when the file cannot be opened as a picture.
-    bool StartWithPicture(const QString& file);
+    // picture the program is started with. The file is read beside the
+    // window; `done` runs once that is over, with false, the game unchanged,
+    // when the file could not be opened as a picture.
+    void StartWithPicture(const QString& file, std::function<void(bool dealt)> done);
+
+    // Whether a picture is being read beside the window. Meanwhile the board
+    // takes no input, drops are refused, and the commands that would change
+    // the picture or the board are greyed.
+    bool ReadingPicture() const;
 
     // The parts the player sees and clicks.
     BoardWidget* Board() const { return board_->Board(); }
@@ -71,6 +81,7 @@ private:
     void ConnectMenus();
     void Answered(game::AnswerResult result);
     void ShowCaptionAndMarks();
+    void ShowReading(bool reading);
     void Exit();
 
     // What the game asks to show.
@@ -87,6 +98,10 @@ private:
     platform::Desktop& desktop_;
     game::Game game_;
     files::SourcePicture picture_;
+    // Pictures are read here, one at a time.
+    std::unique_ptr<platform::BackgroundWork> reading_;
+    BusyPointer* busyPointer_ = nullptr;  // children of the window
+    InputHold* boardHold_ = nullptr;
     std::unique_ptr<Menus> menus_;
     std::unique_ptr<BoardView> board_;
     std::unique_ptr<StatusLine> status_;

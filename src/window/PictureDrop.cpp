@@ -18,7 +18,7 @@ PictureDrop::PictureDrop(QWidget* window, const game::Game& game, Take take)
 }
 
 bool PictureDrop::TakesDropsNow() const {
-    return !QApplication::activeModalWidget() && game_.TakesPictureFromOutside();
+    return !held_ && !QApplication::activeModalWidget() && game_.TakesPictureFromOutside();
 }
 
 bool PictureDrop::AcceptCopy(QDropEvent* event) {

@@ -32,11 +32,16 @@ public:
     using Take = std::function<void(const files::PictureOffer&)>;
     PictureDrop(QWidget* window, const game::Game& game, Take take);
 
+    // Refuses every drag while held (a picture is being read), as while a
+    // dialog is up.
+    void SetHeld(bool held) { held_ = held; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool TakesDropsNow() const;
+    bool held_ = false;
     // Accepts the drag as a copy, when its source allows one.
     static bool AcceptCopy(QDropEvent* event);
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMetaObject>
 
 #include "game/Texts.h"
 #include "platform/MessageBox.h"
@@ -18,21 +19,29 @@ void Place(JigsawWindow& w) {
 }
 }  // namespace
 
-QString PrepareStart(JigsawWindow& w, const std::optional<QString>& pictureFile) {
+void Start(JigsawWindow& w, const std::optional<QString>& pictureFile,
+           std::function<void(const QString& trouble)> started) {
     Place(w);
-    if (!pictureFile) return {};
+    w.show();
+    if (!pictureFile) {
+        QMetaObject::invokeMethod(&w, [started = std::move(started)] { started({}); }, Qt::QueuedConnection);
+        return;
+    }
     // The path is kept with the game and saved with it, so it must not depend
     // on the folder the program happened to be started from.
     const QFileInfo file(*pictureFile);
-    if (!w.StartWithPicture(file.absoluteFilePath()))
-        return QCoreApplication::translate(game::TextContext, game::PictureNotOpenedPattern).arg(file.fileName());
-    Place(w);  // again, for the picture's size
-    return {};
+    w.StartWithPicture(file.absoluteFilePath(), [&w, name = file.fileName(), started = std::move(started)](bool dealt) {
+        if (!dealt) {
+            started(QCoreApplication::translate(game::TextContext, game::PictureNotOpenedPattern).arg(name));
+            return;
+        }
+        Place(w);  // again, for the picture's size
+        started({});
+    });
 }
 
-void ShowStart(JigsawWindow& w, const QString& trouble) {
-    w.show();
-    if (!trouble.isEmpty()) platform::ShowMessage(&w, trouble, QCoreApplication::translate(game::TextContext, game::ProgramTitle));
+void TellTrouble(JigsawWindow& w, const QString& trouble) {
+    platform::ShowMessage(&w, trouble, QCoreApplication::translate(game::TextContext, game::ProgramTitle));
 }
 
 }  // namespace window

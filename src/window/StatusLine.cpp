@@ -67,6 +67,13 @@ void StatusLine::ShowStatus() {
     Arrange();
 }
 
+void StatusLine::ShowReading() {
+    question_->setVisible(false);
+    progress_->SetPanelText(0, QCoreApplication::translate("StatusLine", "Reading the picture…"));
+    progress_->setVisible(true);
+    Arrange();
+}
+
 void StatusLine::Arrange() {
     const int windowWidth = progress_->window()->width();
     // The bar hangs from the top edge; the hidden one takes no room.

@@ -26,6 +26,9 @@ public:
 
     // The texts and the bar showing, as the game stands now.
     void ShowStatus();
+    // While a picture is read: the progress line says so, and no question is
+    // asked (it comes back with ShowStatus).
+    void ShowReading();
     // Lays the bar showing across the window's width.
     void Arrange();
 

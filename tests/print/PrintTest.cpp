@@ -4,7 +4,9 @@
 // named by JIGSAW_PRINT_OUT. No printer of the machine is seen or used.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -356,6 +358,12 @@ TEST(SilentPrintServer, ThePlayerPlaysOnAndIsToldThePrinterIsNotAnswering) {
     EXPECT_TRUE(w->Printing().Waiting());
     EXPECT_FALSE(w->Menu().print->Enabled()) << "a second print could start";
 
+    // A busy pointer once the print has waited a moment; the game still answers.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::overrideCursor() != nullptr; }, 2000));
+    if (const QCursor* pointer = QGuiApplication::overrideCursor()) {
+        EXPECT_EQ(pointer->shape(), Qt::BusyCursor);
+    }
+
     // The player plays on meanwhile: a piece dragged onto another cell.
     driver::SetBoard(*w, {2, 1, 3, 4, 5, 6, 7, 9, 8});
     driver::Press(*w, w->Board(), driver::CellCentre(*w, 1));
@@ -377,6 +385,7 @@ TEST(SilentPrintServer, ThePlayerPlaysOnAndIsToldThePrinterIsNotAnswering) {
     EXPECT_EQ(text, "The printer is not answering, so the picture was not printed.\n\nCheck that the printer is "
                     "switched on and connected, then print again.");
     EXPECT_TRUE(w->Menu().print->Enabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer stayed";
 
     // The server goes away: the print given up on ends without a word.
     ::close(silent);

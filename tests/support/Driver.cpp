@@ -126,6 +126,7 @@ void Fingers::Send(int finger) {
 void Key(window::JigsawWindow& w, Qt::Key key, Qt::KeyboardModifiers keys) {
     QTest::keyClick(Handle(w), key, keys);
     QApplication::processEvents();
+    WaitWhileReading();  // a key may answer a question with another picture
 }
 
 QPointF CellCentre(const window::JigsawWindow& w, int cell) {
@@ -133,14 +134,35 @@ QPointF CellCentre(const window::JigsawWindow& w, int cell) {
     return {r.x + r.w / 2.0, r.y + r.h / 2.0};
 }
 
+void WaitWhileReading() {
+    const auto reading = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<window::JigsawWindow*>(top); w && w->ReadingPicture()) return true;
+        return false;
+    };
+    if (!QTest::qWaitFor([&] { return !reading(); }, 120000)) ADD_FAILURE() << "the picture was never read";
+    QApplication::processEvents();
+}
+
+bool StartWithPicture(window::JigsawWindow& w, const QString& file) {
+    bool dealt = false;
+    w.StartWithPicture(file, [&dealt](bool d) { dealt = d; });
+    WaitWhileReading();
+    return dealt;
+}
+
 void Choose(platform::MenuItem* item) {
     item->Action()->trigger();
     QApplication::processEvents();
+    WaitWhileReading();
 }
 
 void ClickPanel(window::JigsawWindow& w, platform::StatusBar* bar, int panel) {
     const QPoint at = bar->mapTo(&w, bar->PanelRect(panel).center());
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    // An answer may bring in another picture.
+    QApplication::processEvents();
+    WaitWhileReading();
 }
 
 void WhenModalAppears(std::function<void(QWidget* modal)> answer) {
@@ -272,6 +294,7 @@ DropAnswer DropOnWindow(window::JigsawWindow& w, const QMimeData& data, Qt::Drop
         answer.action = answer.dropped ? drop.dropAction() : Qt::IgnoreAction;
     }
     QApplication::processEvents();
+    WaitWhileReading();
     return answer;
 }
 
@@ -303,6 +326,7 @@ void PressCtrlV(window::JigsawWindow& w) {
     }
     QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
+    WaitWhileReading();
 }
 
 

@@ -86,7 +86,15 @@ void Key(window::JigsawWindow& w, Qt::Key key, Qt::KeyboardModifiers keys = Qt::
 // The centre of a cell of the board, in the board's twips.
 QPointF CellCentre(const window::JigsawWindow& w, int cell);
 
-// Chooses a menu command as the player would.
+// Waits, turning the event loop, until no game window is reading a picture
+// any more and the picture read is in play (or refused, and the player told).
+void WaitWhileReading();
+
+// The window's StartWithPicture, waited for: whether the picture was dealt.
+bool StartWithPicture(window::JigsawWindow& w, const QString& file);
+
+// Chooses a menu command as the player would, and waits for a picture it
+// reads to be in play.
 void Choose(platform::MenuItem* item);
 
 // Clicks a panel of a status bar (its index, from 0).

@@ -314,7 +314,7 @@ TEST(LoadPicture, TheDialogListsEveryPictureTheGameReads) {
     tga[16] = 24;
     WriteFile(dir, "old.tga", tga + QByteArray(12, '\x7f'));
     auto w = OpenGame();
-    w->StartWithPicture(pictures[0]);  // the dialog opens in that folder
+    driver::StartWithPicture(*w, pictures[0]);  // the dialog opens in that folder
 
     QStringList listed;
     driver::WhenModalAppears([&](QWidget* modal) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "files/BuiltInPicture.h"
 #include "fixtures/PictureFixtures.h"
@@ -17,30 +18,36 @@
 #include "window/Startup.h"
 
 // `jigsaw FILE`: the game starts with the picture given to it, through the
-// start-up path the program itself takes (PrepareStart before the window is
-// shown, ShowStart to show it).
+// start-up path the program itself takes (Start, and the words for the player
+// told over the window).
 using driver::WriteFile;
 
 namespace {
 
-// Shows the window as the program does, answering any message box that comes
-// up; gives its text (empty when none came) and whether the window was
-// already on the screen under it.
+// Starts the window as the program does, answering any message box that comes
+// up; gives the words start-up gave, the message's text and caption (empty when
+// none came) and whether the window was already on the screen under it.
 struct Shown {
-    QString message, caption;
+    QString trouble, message, caption;
     bool windowUnderIt = false;
 };
-Shown ShowAsTheProgramDoes(window::JigsawWindow& w, const QString& trouble) {
+Shown StartAsTheProgramDoes(window::JigsawWindow& w, const std::optional<QString>& picture) {
     auto seen = std::make_shared<Shown>();
-    if (!trouble.isEmpty()) {
-        driver::WhenModalAppears([seen, &w](QWidget* modal) {
-            seen->message = driver::MessageText(modal);
-            seen->caption = modal->windowTitle();
-            seen->windowUnderIt = w.isVisible() && modal->parentWidget() == &w;
-            driver::PressOk(modal);
-        });
-    }
-    window::ShowStart(w, trouble);
+    bool started = false;
+    window::Start(w, picture, [seen, &w, &started](const QString& trouble) {
+        seen->trouble = trouble;
+        if (!trouble.isEmpty()) {
+            driver::WhenModalAppears([seen, &w](QWidget* modal) {
+                seen->message = driver::MessageText(modal);
+                seen->caption = modal->windowTitle();
+                seen->windowUnderIt = w.isVisible() && modal->parentWidget() == &w;
+                driver::PressOk(modal);
+            });
+            window::TellTrouble(w, trouble);
+        }
+        started = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return started; }, 60000)) << "the game never started";
     QApplication::processEvents();
     return *seen;
 }
@@ -69,8 +76,8 @@ TEST(StartingPicture, EveryKindOfPictureStartsTheGameCutThreeByThree) {
         const QString path = WriteFile(dir, kind.name, kind.bytes);
         auto w = driver::OpenUnshown();
 
-        EXPECT_EQ(window::PrepareStart(*w, path), QString());
-        const Shown shown = ShowAsTheProgramDoes(*w, QString());
+        const Shown shown = StartAsTheProgramDoes(*w, path);
+        EXPECT_EQ(shown.trouble, QString());
         EXPECT_EQ(shown.message, QString());
 
         EXPECT_EQ(w->Game().PictureName(), QFileInfo(kind.name).completeBaseName().toStdString());
@@ -96,10 +103,9 @@ TEST(StartingPicture, TheOpenDialogStartsOnTheFileAndARelativeNameIsKeptWhole) {
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     auto w = driver::OpenUnshown();
-    const QString trouble = window::PrepareStart(*w, QStringLiteral("holiday/beach.png"));
+    const Shown shown = StartAsTheProgramDoes(*w, QStringLiteral("holiday/beach.png"));
     ASSERT_TRUE(QDir::setCurrent(before));
-    EXPECT_EQ(trouble, QString());
-    ShowAsTheProgramDoes(*w, trouble);
+    EXPECT_EQ(shown.trouble, QString());
 
     // The path is kept whole, so a Save names the file wherever the game runs.
     EXPECT_EQ(w->Game().PicturePath(), path.toStdString());
@@ -115,8 +121,7 @@ TEST(StartingPicture, APictureTooBigForTheScreenStartsAtFitScreen) {
     const QString path =
         WriteFile(dir, QStringLiteral("mountain.png"), fixtures::WrittenByQt("png", free.width() * 2, free.height()));
     auto w = driver::OpenUnshown();
-    EXPECT_EQ(window::PrepareStart(*w, path), QString());
-    ShowAsTheProgramDoes(*w, QString());
+    EXPECT_EQ(StartAsTheProgramDoes(*w, path).trouble, QString());
 
     EXPECT_EQ(w->Game().PictureName(), "mountain");
     EXPECT_FALSE(w->Layout().NormalScale());
@@ -140,12 +145,11 @@ TEST(StartingPicture, AFileThatCannotBeOpenedStartsTheSquirrelAndSaysSo) {
     for (const auto& [what, path] : files) {
         SCOPED_TRACE(what);
         auto w = driver::OpenUnshown();
-        const QString trouble = window::PrepareStart(*w, path);
+        const Shown shown = StartAsTheProgramDoes(*w, path);
         const QString expected =
             QStringLiteral("Sorry, the picture \"%1\" could not be opened.").arg(QFileInfo(path).fileName());
-        EXPECT_EQ(trouble, expected);
+        EXPECT_EQ(shown.trouble, expected);
 
-        const Shown shown = ShowAsTheProgramDoes(*w, trouble);
         EXPECT_EQ(shown.message, expected);
         EXPECT_EQ(shown.caption, QString::fromStdString(game::ProgramTitle));
         EXPECT_TRUE(shown.windowUnderIt) << "the game is up behind the message";

@@ -91,7 +91,7 @@ Shown Settled(const JigsawWindow& w) {
 std::unique_ptr<JigsawWindow> StartGame(const QString& picture = {}) {
     auto w = driver::OpenUnshown();
     if (!picture.isEmpty()) {
-        EXPECT_TRUE(w->StartWithPicture(picture));
+        EXPECT_TRUE(driver::StartWithPicture(*w, picture));
     }
     if (w->Layout().NormalScale()) w->Layout().CentreOnScreen();
     w->show();

@@ -1,0 +1,238 @@
+// The window's longest stall: while each slow action runs on a large picture,
+// a 10 ms heartbeat timer on the window's thread, and the longest gap between
+// two beats (a beat late by the whole decode when the decode blocks the
+// window). Each row also gives the whole action's time, from the command until
+// the new board is painted.
+//
+// The pictures: the 6000 x 4000 photograph as JPEG, PNG and WebP, and a
+// 12,000 x 8,000 panorama as JPEG. The actions: Load Picture at Fit Screen and
+// at Normal, a paste of PNG data, Restore, and Print to a print server (rows
+// that need one skip unless CUPS_SERVER names it; bench/measure.sh starts the
+// tests' own private server).
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <map>
+
+#include "BenchGame.h"
+#include "files/PrintCommand.h"
+#include "fixtures/PictureFixtures.h"
+
+namespace {
+
+enum class Kind { Jpeg, Png, Webp, Panorama };
+
+const char* Format(Kind kind) {
+    switch (kind) {
+        case Kind::Png: return "PNG";
+        case Kind::Webp: return "WEBP";
+        default: return "JPEG";
+    }
+}
+
+// The picture's file, written once.
+const QString& PictureFile(Kind kind) {
+    static QTemporaryDir folder;
+    static std::map<Kind, QString> files;
+    auto found = files.find(kind);
+    if (found != files.end()) return found->second;
+    const QString path = folder.filePath(QStringLiteral("picture-%1.%2").arg(int(kind)).arg(
+        QString::fromLatin1(Format(kind)).toLower()));
+    const QImage picture = kind == Kind::Panorama ? fixtures::WavyPhotograph(12000, 8000, 60, 9) : bench::Photograph();
+    QImageWriter writer(path, Format(kind));
+    writer.setQuality(90);
+    writer.write(picture);  // should it fail, the rows report that the picture did not load
+    return files.emplace(kind, path).first->second;
+}
+
+// The heartbeat: beats every 10 ms on the window's thread while an action
+// runs, and keeps the longest gap between two.
+class Heartbeat {
+public:
+    Heartbeat() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            longest_ = std::max(longest_, now - last_);
+            last_ = now;
+        });
+    }
+    void Start() {
+        longest_ = 0;
+        clock_.start();
+        last_ = 0;
+        timer_.start(10);
+    }
+    // The longest gap, in ms, counting the time since the last beat.
+    double Stop() {
+        longest_ = std::max(longest_, clock_.nsecsElapsed() - last_);
+        timer_.stop();
+        return double(longest_) / 1e6;
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0, longest_ = 0;
+};
+
+// Turns the event loop until `done`, then until the window is painted.
+template <typename Done>
+bool TurnUntil(Done done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 120000) return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    bench::Settle();
+    return true;
+}
+
+// Puts a small picture back in play between runs, so that each run reads the
+// large one again, as a player's first load of it does.
+void PutSmallPictureInPlay(window::JigsawWindow& w) {
+    static const QImage small = bench::Photograph().scaled(400, 274);
+    w.Picture().Replace(small);
+    w.Game().UsePicture("small", "small.jpg");
+    bench::Settle();
+}
+
+void Report(benchmark::State& state, const std::vector<double>& stalls, const std::vector<double>& whole) {
+    if (stalls.empty()) return;
+    state.counters["longest_stall_ms"] = *std::max_element(stalls.begin(), stalls.end());
+    std::vector<double> sorted = whole;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["action_ms"] = sorted[sorted.size() / 2];
+}
+
+void BM_StallLoadPicture(benchmark::State& state, Kind kind, bool normalScale) {
+    auto& w = normalScale ? bench::LoadedGameAtNormal() : bench::LoadedGame();
+    const QString& file = PictureFile(kind);
+    Heartbeat heartbeat;
+    std::vector<double> stalls, whole;
+    for (auto _ : state) {
+        PutSmallPictureInPlay(w);
+        QElapsedTimer clock;
+        clock.start();
+        heartbeat.Start();
+        bool done = false, dealt = false;
+        w.StartWithPicture(file, [&](bool d) {
+            dealt = d;
+            done = true;
+        });
+        if (!TurnUntil([&] { return done; }) || !dealt) {
+            state.SkipWithError("the picture did not load");
+            break;
+        }
+        stalls.push_back(heartbeat.Stop());
+        whole.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    Report(state, stalls, whole);
+}
+
+void BM_StallPastePng(benchmark::State& state) {
+    auto& w = bench::LoadedGame();
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        bench::Photograph().save(&buffer, "PNG");
+    }
+    QTemporaryDir dataFolder;  // where pasted pictures are kept
+    bench::Desktop().dataFolder = dataFolder.path();
+    Heartbeat heartbeat;
+    std::vector<double> stalls, whole;
+    int copy = 0;
+    for (auto _ : state) {
+        PutSmallPictureInPlay(w);
+        // New data each time (one pixel changed), so that each paste is kept anew.
+        QByteArray data = png;
+        data[data.size() / 2] = char(++copy);
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("image/png"), data);
+        QGuiApplication::clipboard()->setMimeData(mime);
+        QApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        heartbeat.Start();
+        w.Menu().pastePicture->Action()->trigger();
+        if (!TurnUntil([&] { return !w.ReadingPicture(); }) || w.Game().PictureName() == "small") {
+            state.SkipWithError("the pasted picture did not load");
+            break;
+        }
+        stalls.push_back(heartbeat.Stop());
+        whole.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    Report(state, stalls, whole);
+    bench::Desktop().dataFolder.clear();
+}
+
+void BM_StallRestore(benchmark::State& state, Kind kind) {
+    auto& w = bench::LoadedGame();
+    QTemporaryDir folder;  // where Jigsaw.cfg is kept
+    bench::Desktop().folder = folder.path();
+    if (!bench::LoadPictureFile(w, PictureFile(kind))) state.SkipWithError("the picture did not load");
+    w.Menu().save->Action()->trigger();
+    Heartbeat heartbeat;
+    std::vector<double> stalls, whole;
+    for (auto _ : state) {
+        PutSmallPictureInPlay(w);
+        QElapsedTimer clock;
+        clock.start();
+        heartbeat.Start();
+        w.Menu().restore->Action()->trigger();
+        if (!TurnUntil([&] { return !w.ReadingPicture(); }) || w.Game().PictureName() == "small") {
+            state.SkipWithError("the saved game did not come back");
+            break;
+        }
+        stalls.push_back(heartbeat.Stop());
+        whole.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    Report(state, stalls, whole);
+    bench::Desktop().folder.clear();
+}
+
+void BM_StallPrint(benchmark::State& state) {
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
+        state.SkipWithError("no private print server (CUPS_SERVER)");
+        return;
+    }
+    auto& w = bench::LoadedGame();
+    if (!bench::LoadPictureFile(w, PictureFile(Kind::Jpeg))) state.SkipWithError("the picture did not load");
+    Heartbeat heartbeat;
+    std::vector<double> stalls, whole;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        heartbeat.Start();
+        w.Menu().print->Action()->trigger();
+        if (!TurnUntil([&] { return !w.Printing().Waiting(); })) {
+            state.SkipWithError("the print never ended");
+            break;
+        }
+        stalls.push_back(heartbeat.Stop());
+        whole.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    Report(state, stalls, whole);
+}
+
+}  // namespace
+
+#define STALL_ROWS(name, kind)                                                                               \
+    BENCHMARK_CAPTURE(BM_StallLoadPicture, name##_fit_screen, kind, false)->Unit(benchmark::kMillisecond)->UseRealTime(); \
+    BENCHMARK_CAPTURE(BM_StallLoadPicture, name##_normal, kind, true)->Unit(benchmark::kMillisecond)->UseRealTime();      \
+    BENCHMARK_CAPTURE(BM_StallRestore, name, kind)->Unit(benchmark::kMillisecond)->UseRealTime()
+STALL_ROWS(jpeg, Kind::Jpeg);
+STALL_ROWS(png, Kind::Png);
+STALL_ROWS(webp, Kind::Webp);
+STALL_ROWS(panorama, Kind::Panorama);
+BENCHMARK(BM_StallPastePng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StallPrint)->Unit(benchmark::kMillisecond)->UseRealTime();
