@@ -17,6 +17,15 @@ run() {
   "$build/bench/jigsaw_bench" --benchmark_repetitions="$reps" --benchmark_enable_random_interleaving=true \
     --benchmark_out="$out/$name.json" --benchmark_out_format=json "$@" >/dev/null
 }
+# The print rows print to the tests' own private print server, started here.
+cups="$(mktemp -d)"
+here="$(cd "$(dirname "$0")" && pwd)"
+trap '"$here/../tests/print/cups-server.sh" stop "$cups" >/dev/null 2>&1 || true; rm -rf "$cups"' EXIT
+if "$here/../tests/print/cups-server.sh" start "$cups" >/dev/null 2>&1; then
+  export CUPS_SERVER="$cups/cups.sock"
+else
+  echo "no private print server: the print rows are skipped" >&2
+fi
 run all
 QT_SCALE_FACTOR=2 run ratio2 --benchmark_filter='DealAndPaint|RedrawAndPaint|CopyWholeBoardImage'
 python3 - "$out" <<'PY'

@@ -18,11 +18,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <map>
 
 #include "BenchGame.h"
+#include "files/LoadPictureCommand.h"
+#include "files/PastedPicture.h"
+#include "files/PictureOffer.h"
 #include "files/PrintCommand.h"
+#include "platform/BackgroundWork.h"
 #include "fixtures/PictureFixtures.h"
 
 namespace {
@@ -50,6 +55,19 @@ const QString& PictureFile(Kind kind) {
     writer.setQuality(90);
     writer.write(picture);  // should it fail, the rows report that the picture did not load
     return files.emplace(kind, path).first->second;
+}
+
+// The photograph as PNG data, twice over with one pixel apart.
+std::array<QByteArray, 2> TwoPngs() {
+    std::array<QByteArray, 2> pngs;
+    QImage photograph = bench::Photograph();
+    for (QByteArray& png : pngs) {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        photograph.save(&buffer, "PNG");
+        photograph.setPixel(0, 0, ~photograph.pixel(0, 0));
+    }
+    return pngs;
 }
 
 // The heartbeat: beats every 10 ms on the window's thread while an action
@@ -90,7 +108,9 @@ bool TurnUntil(Done done) {
     clock.start();
     while (!done()) {
         if (clock.elapsed() > 120000) return false;
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // Sleeps until the next event (a heartbeat at the latest), as the
+        // program's own event loop does.
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     bench::Settle();
     return true;
@@ -138,14 +158,72 @@ void BM_StallLoadPicture(benchmark::State& state, Kind kind, bool normalScale) {
     Report(state, stalls, whole);
 }
 
+// The yardstick: the same load as the game did it before, read and put in
+// play on the window's thread in one go.
+void BM_StallLoadPictureInline(benchmark::State& state, Kind kind, bool normalScale) {
+    auto& w = normalScale ? bench::LoadedGameAtNormal() : bench::LoadedGame();
+    platform::BackgroundWork unused;
+    files::LoadPictureCommand load(&w, w.Game(), w.Picture(), unused);
+    const QString& file = PictureFile(kind);
+    Heartbeat heartbeat;
+    std::vector<double> stalls, whole;
+    for (auto _ : state) {
+        PutSmallPictureInPlay(w);
+        QElapsedTimer clock;
+        clock.start();
+        heartbeat.Start();
+        std::optional<files::PictureRead> read = files::LoadPictureCommand::Read(file);
+        if (!read) {
+            state.SkipWithError("the picture did not load");
+            break;
+        }
+        load.Use(std::move(*read));
+        read.reset();
+        bench::Settle();
+        stalls.push_back(heartbeat.Stop());
+        whole.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    Report(state, stalls, whole);
+}
+
+// The paste as the game did it before: the data checked and kept, then read
+// and put in play, all on the window's thread.
+void BM_StallPastePngInline(benchmark::State& state) {
+    auto& w = bench::LoadedGame();
+    platform::BackgroundWork unused;
+    files::LoadPictureCommand load(&w, w.Game(), w.Picture(), unused);
+    files::PastedPictures pasted;
+    const std::array<QByteArray, 2> pngs = TwoPngs();
+    QTemporaryDir dataFolder;
+    Heartbeat heartbeat;
+    std::vector<double> stalls, whole;
+    int copy = 0;
+    for (auto _ : state) {
+        PutSmallPictureInPlay(w);
+        files::PictureOffer offer;
+        offer.encoded = pngs[std::size_t(++copy % 2)];
+        QElapsedTimer clock;
+        clock.start();
+        heartbeat.Start();
+        const std::optional<QString> kept = pasted.Keep(offer, dataFolder.path(), QDateTime::currentDateTime());
+        std::optional<files::PictureRead> read;
+        if (kept) read = files::LoadPictureCommand::Read(*kept);
+        if (!read) {
+            state.SkipWithError("the pasted picture did not load");
+            break;
+        }
+        load.Use(std::move(*read));
+        read.reset();
+        bench::Settle();
+        stalls.push_back(heartbeat.Stop());
+        whole.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    Report(state, stalls, whole);
+}
+
 void BM_StallPastePng(benchmark::State& state) {
     auto& w = bench::LoadedGame();
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        bench::Photograph().save(&buffer, "PNG");
-    }
+    const std::array<QByteArray, 2> pngs = TwoPngs();
     QTemporaryDir dataFolder;  // where pasted pictures are kept
     bench::Desktop().dataFolder = dataFolder.path();
     Heartbeat heartbeat;
@@ -153,11 +231,9 @@ void BM_StallPastePng(benchmark::State& state) {
     int copy = 0;
     for (auto _ : state) {
         PutSmallPictureInPlay(w);
-        // New data each time (one pixel changed), so that each paste is kept anew.
-        QByteArray data = png;
-        data[data.size() / 2] = char(++copy);
+        // Not the data pasted last, so that each paste is kept anew.
         auto* mime = new QMimeData;
-        mime->setData(QStringLiteral("image/png"), data);
+        mime->setData(QStringLiteral("image/png"), pngs[std::size_t(++copy % 2)]);
         QGuiApplication::clipboard()->setMimeData(mime);
         QApplication::processEvents();
         QElapsedTimer clock;
@@ -227,12 +303,15 @@ void BM_StallPrint(benchmark::State& state) {
 }  // namespace
 
 #define STALL_ROWS(name, kind)                                                                               \
-    BENCHMARK_CAPTURE(BM_StallLoadPicture, name##_fit_screen, kind, false)->Unit(benchmark::kMillisecond)->UseRealTime(); \
-    BENCHMARK_CAPTURE(BM_StallLoadPicture, name##_normal, kind, true)->Unit(benchmark::kMillisecond)->UseRealTime();      \
-    BENCHMARK_CAPTURE(BM_StallRestore, name, kind)->Unit(benchmark::kMillisecond)->UseRealTime()
+    BENCHMARK_CAPTURE(BM_StallLoadPicture, name##_fit_screen, kind, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5); \
+    BENCHMARK_CAPTURE(BM_StallLoadPicture, name##_normal, kind, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);      \
+    BENCHMARK_CAPTURE(BM_StallLoadPictureInline, name##_fit_screen, kind, false)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5); \
+    BENCHMARK_CAPTURE(BM_StallLoadPictureInline, name##_normal, kind, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);      \
+    BENCHMARK_CAPTURE(BM_StallRestore, name, kind)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)
 STALL_ROWS(jpeg, Kind::Jpeg);
 STALL_ROWS(png, Kind::Png);
 STALL_ROWS(webp, Kind::Webp);
 STALL_ROWS(panorama, Kind::Panorama);
-BENCHMARK(BM_StallPastePng)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StallPrint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StallPastePng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_StallPastePngInline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_StallPrint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

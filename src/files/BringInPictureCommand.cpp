@@ -22,10 +22,12 @@ bool BringInPictureCommand::Take(const PictureOffer& offer) {
     const QDateTime now = QDateTime::currentDateTime();
     // Everything the work reads is its own copy; only the pasted pictures'
     // memory is shared, and nothing else touches it.
-    return reading_.Start([this, offer, folder, now]() -> platform::BackgroundWork::Finish {
+    return reading_.Start([this, offer, folder, now, ready = load_.ReadyForUse()]() -> platform::BackgroundWork::Finish {
         QString named;  // the file the player is told of, should none be usable
         for (const QString& file : offer.files) {
-            if (std::optional<PictureRead> read = LoadPictureCommand::Read(file))
+            std::optional<PictureRead> read = LoadPictureCommand::Read(file);
+            if (read && ready) ready(read->picture);
+            if (read)
                 return [this, read = std::move(read)]() mutable {
                     const QString chosen = read->file;
                     load_.Use(*std::exchange(read, std::nullopt));
@@ -40,7 +42,9 @@ bool BringInPictureCommand::Take(const PictureOffer& offer) {
         }
         const std::optional<QString> kept = pasted_.Keep(offer, folder, now);
         if (kept) {
-            if (std::optional<PictureRead> read = LoadPictureCommand::Read(*kept))
+            std::optional<PictureRead> read = LoadPictureCommand::Read(*kept);
+            if (read && ready) ready(read->picture);
+            if (read)
                 return [this, read = std::move(read)]() mutable { load_.Use(*std::exchange(read, std::nullopt)); };
             QFile::remove(*kept);  // checked as it was written, so this is not expected
         }

@@ -91,11 +91,17 @@ void LoadPictureCommand::Use(PictureRead read) {
     game_.UsePicture(PictureNameFromTitle(QFileInfo(read.file).fileName().toStdString()), read.file.toStdString());
 }
 
+ReadyPicture LoadPictureCommand::ReadyForUse() const {
+    return ready_ ? ready_(game_.PiecesPerSide()) : ReadyPicture();
+}
+
 bool LoadPictureCommand::OpenFile(const QString& fileName, std::function<void(bool used)> done) {
     // Decoded before anything is touched, so that a file that is no picture
     // leaves the game exactly as it was.
-    return reading_.Start([this, fileName, done = std::move(done)]() -> platform::BackgroundWork::Finish {
+    return reading_.Start([this, fileName, ready = ReadyForUse(),
+                           done = std::move(done)]() -> platform::BackgroundWork::Finish {
         std::optional<PictureRead> read = Read(fileName);
+        if (read && ready) ready(read->picture);
         return [this, read = std::move(read), done]() mutable {
             const bool used = read.has_value();
             if (read) Use(*std::exchange(read, std::nullopt));

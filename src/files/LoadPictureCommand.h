@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "files/PictureFileMemory.h"
+#include "files/PictureReadiness.h"
 #include "platform/OpenFileDialog.h"
 
 class QWidget;
@@ -60,6 +61,11 @@ public:
     // pieces.
     void Use(PictureRead read);
 
+    // How a picture read is got ready beside the window for the board.
+    void GetReadyWith(ReadyPictureFor ready) { ready_ = std::move(ready); }
+    // That, for a picture read now to be put in play by Use (may be empty).
+    ReadyPicture ReadyForUse() const;
+
     // The dialog opens next in this file's folder, on this file: for a file of
     // the player's given to the game otherwise than through the dialog (not for
     // the file a pasted picture is kept in).
@@ -80,6 +86,7 @@ private:
     game::Game& game_;
     SourcePicture& picture_;
     platform::BackgroundWork& reading_;
+    ReadyPictureFor ready_;
 };
 
 }  // namespace files

@@ -94,10 +94,12 @@ bool SavedGameCommands::Restore() {
         return true;
     }
     const QString builtInPath = BuiltInPicturePath(desktop_.ProgramFolder());
-    return reading_.Start([this, game = std::move(*game), path, builtInPath, stamp]() mutable
+    ReadyPicture ready = ready_ ? ready_(game->Pieces.PiecesPerSide()) : ReadyPicture();
+    return reading_.Start([this, game = std::move(*game), path, builtInPath, stamp, ready]() mutable
                           -> platform::BackgroundWork::Finish {
         std::optional<QImage> picture = ReadPicture(path, builtInPath);
         if (!picture) return [this] { Tell(messageOwner_, RestoreFailed); };
+        if (ready) ready(*picture);
         return [this, saved = Restorable{std::move(game), std::move(*picture), stamp}]() mutable {
             Use(std::move(saved));
         };
@@ -122,6 +124,9 @@ std::optional<QImage> SavedGameCommands::ReadPicture(const QString& path, const 
     // Transparent parts show white, as they did when the picture was loaded and
     // the game saved; an opaque picture is taken as it is.
     if (picture->hasAlphaChannel()) return OverWhite(*picture);
+    // In the form the game keeps pictures in, made here rather than on the
+    // window's thread.
+    if (picture->format() != QImage::Format_RGB32) return picture->convertToFormat(QImage::Format_RGB32);
     return picture;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "files/PictureFileMemory.h"
+#include "files/PictureReadiness.h"
 #include "files/rules/SavedGameFile.h"
 
 class QWidget;
@@ -46,6 +47,9 @@ public:
     // False, with nothing read, when another picture is being read already.
     bool Restore();
 
+    // How a picture read is got ready beside the window for the board.
+    void GetReadyWith(ReadyPictureFor ready) { ready_ = std::move(ready); }
+
     // The saved-game file, where both commands look for it now.
     QString FilePath() const;
 
@@ -64,6 +68,7 @@ private:
     SourcePicture& picture_;
     const platform::Desktop& desktop_;
     platform::BackgroundWork& reading_;
+    ReadyPictureFor ready_;
 };
 
 }  // namespace files

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <optional>
 
 namespace platform {
 namespace ScaledPictures {
@@ -21,6 +23,11 @@ std::array<Entry, 3>& Kept() {
     static std::array<Entry, 3> kept;
     return kept;
 }
+// Guards the kept sizes; never held while a picture is resized.
+std::mutex& KeptLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 // Whether a picture resized to `have` instead of `want` keeps a span of `span`
 // pixels within half a pixel on each axis.
@@ -37,9 +44,7 @@ QImage Resize(const QImage& picture, QSize size) {
     return out;
 }
 
-}  // namespace
-
-const QImage& At(const QImage& picture, QSize size, QSize span) {
+std::optional<QImage> Find(const QImage& picture, QSize size, QSize span) {
     auto& kept = Kept();
     const qint64 key = picture.cacheKey();
     for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -52,14 +57,41 @@ const QImage& At(const QImage& picture, QSize size, QSize span) {
                     kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         return kept.front().image;
     }
-    // Make room first, so the oldest copy is gone before the new one is made.
+    return std::nullopt;
+}
+
+// Makes room for a new size: the oldest goes, before the new one is made.
+void DropOldest() {
+    auto& kept = Kept();
     std::rotate(kept.rbegin(), kept.rbegin() + 1, kept.rend());
     kept.front() = Entry{};
-    kept.front() = Entry{key, picture.size(), Resize(picture, size)};
-    return kept.front().image;
+}
+
+}  // namespace
+
+QImage At(const QImage& picture, QSize size, QSize span) {
+    {
+        const std::lock_guard<std::mutex> lock(KeptLock());
+        if (std::optional<QImage> found = Find(picture, size, span)) return *found;
+        DropOldest();
+    }
+    QImage resized = Resize(picture, size);
+    const std::lock_guard<std::mutex> lock(KeptLock());
+    // A size prepared meanwhile, beside the window, took the room made: more is made.
+    if (!Kept().front().image.isNull()) DropOldest();
+    Kept().front() = Entry{picture.cacheKey(), picture.size(), resized};
+    return resized;
+}
+
+void Prepare(const QImage& picture, QSize size) {
+    QImage resized = Resize(picture, size);
+    const std::lock_guard<std::mutex> lock(KeptLock());
+    DropOldest();
+    Kept().front() = Entry{picture.cacheKey(), picture.size(), std::move(resized)};
 }
 
 void Clear() {
+    const std::lock_guard<std::mutex> lock(KeptLock());
     for (Entry& e : Kept()) e = Entry{};
 }
 

@@ -13,6 +13,7 @@
 #include "platform/BackgroundWork.h"
 #include "platform/Desktop.h"
 #include "platform/PictureBox.h"
+#include "platform/ScaledPictures.h"
 #include "window/BusyPointer.h"
 #include "window/ClipboardPicture.h"
 #include "window/InputHold.h"
@@ -46,6 +47,16 @@ JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& rando
     busyPointer_ = new BusyPointer(this);
     boardHold_ = new InputHold({Board(), FloatingPiece()}, this);
     connect(reading_.get(), &platform::BackgroundWork::BusyChanged, this, [this](bool busy) { ShowReading(busy); });
+    // The board's resized copy of a picture read is made beside the window too.
+    const files::ReadyPictureFor ready = [this](int piecesPerSide) -> files::ReadyPicture {
+        return [pixels = layout_->PiecesPictureSizeFor(piecesPerSide)](const QImage& picture) {
+            const QSize size = pixels(picture.size());
+            if (!size.isEmpty() && size.width() < picture.width() && size.height() < picture.height())
+                platform::ScaledPictures::Prepare(picture, size);
+        };
+    };
+    loadPicture_->GetReadyWith(ready);
+    savedGame_->GetReadyWith(ready);
     ConnectMenus();
     settings_ = std::make_unique<PlayerSettings>(desktop_.SettingsFile());
     wholePicture_ = new WholePicture(this, menus_->wholePicture, picture_, game_, *settings_,

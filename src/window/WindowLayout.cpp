@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "files/SourcePicture.h"
+#include "game/Geometry.h"
 #include "platform/Desktop.h"
 #include "platform/FixedSizeWindow.h"
 #include "platform/PictureBox.h"
@@ -41,6 +42,32 @@ LayoutInput WindowLayout::Input(int piecesPerSide) const {
     in.piecesPerSide = piecesPerSide;
     in.menuBarWidth = window_.MenuBarWidth();
     return in;
+}
+
+std::function<QSize(QSize picture)> WindowLayout::PiecesPictureSizeFor(int piecesPerSide) const {
+    const LayoutInput now = Input(piecesPerSide);
+    const QSizeF room = Room();
+    const double ratio = board_.Board()->devicePixelRatioF();
+    return [now, room, ratio](QSize picture) {
+        LayoutInput in = now;
+        in.pictureWidth = static_cast<float>(platform::PixelsToTwips(picture.width())) + in.boxBorder;
+        in.pictureHeight = static_cast<float>(platform::PixelsToTwips(picture.height())) + in.boxBorder;
+        // As LayOutNewPicture decides.
+        if (in.normalScale &&
+            !FitsAtNormalScale(in, static_cast<float>(room.width()), static_cast<float>(room.height())))
+            in.normalScale = false;
+        const LayoutResult out = ComputeLayout(in);
+        // A piece shows its part of the picture, less its inset, on its cell,
+        // less its inset: the picture is resized by that ratio (each piece
+        // differs by a rounding, which the resized copy serves).
+        const auto side = [&](int picturePixels, float boardOuter) {
+            const double part = platform::PixelsToTwips(picturePixels) / in.piecesPerSide - 2.0 * game::PieceInset;
+            const double cell = double(boardOuter - in.boxBorder) / in.piecesPerSide - 2.0 * game::PieceInset;
+            if (part <= 0 || cell <= 0) return 0;
+            return static_cast<int>(std::lround(picturePixels * cell * ratio / part));
+        };
+        return QSize(side(picture.width(), out.boardWidth), side(picture.height(), out.boardHeight));
+    };
 }
 
 void WindowLayout::LayOut(int piecesPerSide) {

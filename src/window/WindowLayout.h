@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSize>
 #include <QSizeF>
+#include <functional>
 
 
 namespace files {
@@ -50,6 +52,12 @@ public:
     // keeps the window's place, coming back puts the window there again. Where
     // the desktop places windows itself, only the size changes.
     void SwitchScale(int piecesPerSide);
+
+    // The size the board will resize a picture of the given size (pixels) to
+    // when it cuts it into pieces, put in play now with this many pieces a
+    // side: for getting the picture ready beside the window. It holds
+    // everything it needs, so any thread may call it.
+    std::function<QSize(QSize picture)> PiecesPictureSizeFor(int piecesPerSide) const;
 
     // Puts the window in the middle of the screen, where the desktop lets
     // programs place their windows; elsewhere the desktop chooses its place.

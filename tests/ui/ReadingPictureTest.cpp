@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <thread>
 
 #include "files/BuiltInPicture.h"
@@ -31,19 +33,23 @@ public:
         : path_(dir.filePath(QStringLiteral("slow.png"))), bytes_(std::move(bytes)) {
         EXPECT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
     }
-    ~SlowPicture() { Give(); }
+    ~SlowPicture() {
+        if (!writer_.joinable()) return;
+        // A writer still waiting for someone to read is let through.
+        const int reader = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK);
+        writer_.join();
+        if (reader >= 0) ::close(reader);
+    }
     const QString& Path() const { return path_; }
 
     // The bytes are written, from a thread of their own (the reading takes them
     // as they come), and the pipe closed.
     void Give() {
         if (writer_.joinable()) return;
-        writer_ = std::thread([this] {
-            QFile pipe(path_);
-            if (!pipe.open(QIODevice::WriteOnly)) return;
-            pipe.write(bytes_);
+        writer_ = std::thread([path = path_, bytes = bytes_] {
+            QFile pipe(path);
+            if (pipe.open(QIODevice::WriteOnly)) pipe.write(bytes);
         });
-        writer_.detach();
     }
 
 private:
