@@ -18,6 +18,7 @@
 #include "window/ClipboardPicture.h"
 #include "window/InputHold.h"
 #include "window/PictureDrop.h"
+#include "window/PictureWindow.h"
 #include "window/PlayerSettings.h"
 #include "window/RecordLine.h"
 #include "window/Settings.h"
@@ -47,12 +48,16 @@ JigsawWindow::JigsawWindow(platform::Desktop& desktop, game::RandomSource& rando
     busyPointer_ = new BusyPointer(this);
     boardHold_ = new InputHold({Board(), FloatingPiece()}, this);
     connect(reading_.get(), &platform::BackgroundWork::BusyChanged, this, [this](bool busy) { ShowReading(busy); });
-    // The board's resized copy of a picture read is made beside the window too.
+    // The board's resized copy of a picture read is made beside the window too
+    // (and the whole picture window's, when it is open).
     const files::ReadyPictureFor ready = [this](int piecesPerSide) -> files::ReadyPicture {
-        return [pixels = layout_->PiecesPictureSizeFor(piecesPerSide)](const QImage& picture) {
+        return [pixels = layout_->PiecesPictureSizeFor(piecesPerSide),
+                wholePicture = wholePicture_->IsOpen()](const QImage& picture) {
             const QSize size = pixels(picture.size());
             if (!size.isEmpty() && size.width() < picture.width() && size.height() < picture.height())
                 platform::ScaledPictures::Prepare(picture, size);
+            const QSize preview = PictureWindow::PreviewSize(picture.size());
+            if (wholePicture && preview != picture.size()) platform::ScaledPictures::Prepare(picture, preview);
         };
     };
     loadPicture_->GetReadyWith(ready);

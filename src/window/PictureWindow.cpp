@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/ScaledPictures.h"
+
 namespace window {
 namespace {
 
@@ -26,16 +28,19 @@ PictureWindow::PictureWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QSize PictureWindow::PreviewSize(QSize picture) {
+    if (picture.width() <= PreviewSide && picture.height() <= PreviewSide) return picture;
+    return picture.scaled(PreviewSide, PreviewSide, Qt::KeepAspectRatio);
+}
+
 void PictureWindow::ShowPicture(const QImage& picture, const QString& name) {
     name_ = name;
     const QString caption = tr("Whole picture: %1").arg(name);
     setWindowTitle(caption);
     setAccessibleName(caption);
     setAccessibleDescription(tr("The picture the puzzle is cut from, whole."));
-    if (picture.width() > PreviewSide || picture.height() > PreviewSide)
-        preview_ = picture.scaled(PreviewSide, PreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    else
-        preview_ = picture;
+    const QSize previewSize = PreviewSize(picture.size());
+    preview_ = previewSize == picture.size() ? picture : platform::ScaledPictures::At(picture, previewSize, previewSize);
     scaled_ = QPixmap();
     if (!sizedByPlayer_ && !preview_.isNull()) {
         // The picture, no larger than a small window.

@@ -19,6 +19,10 @@ public:
 
     // The picture to show, and its name for the caption and screen readers.
     void ShowPicture(const QImage& picture, const QString& name);
+    // The size the window keeps a picture of this size at (a large one is
+    // shrunk once, through platform::ScaledPictures, so that it can be got
+    // ready beside the window).
+    static QSize PreviewSize(QSize picture);
     const QString& PictureName() const { return name_; }
     // Puts the window where the player last left it (QWidget::saveGeometry);
     // false when `geometry` says nothing usable.
