@@ -49,9 +49,9 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // A number line of the saved game: a blank, the digits, a blank.
 QByteArray NumberLine(long long n) { return " " + QByteArray::number(n) + " \r\n"; }
 
-QByteArray SavedGameBytes(const QString& picture, const QString& name, const QByteArray& sos,
+QByteArray SavedGameBytes(const QString& picture, const QString& name, const QByteArray& perSide,
                           const std::vector<long long>& pieces) {
-    QByteArray bytes = picture.toUtf8() + "\r\n" + name.toUtf8() + "\r\n" + " " + sos + " \r\n";
+    QByteArray bytes = picture.toUtf8() + "\r\n" + name.toUtf8() + "\r\n" + " " + perSide + " \r\n";
     for (long long piece : pieces) bytes += NumberLine(piece);
     return bytes;
 }
@@ -222,7 +222,7 @@ std::string RandomPlayer::Describe(Qt::KeyboardModifiers keys) const {
 RandomPlayer::Target RandomPlayer::PickPoint() {
     const platform::PictureBox* board = w_.Board();
     const float sw = board->ScaleWidth(), sh = board->ScaleHeight();
-    const int sos = w_.Game().PiecesPerSide();
+    const int perSide = w_.Game().PiecesPerSide();
     auto at = [](const platform::PictureBox* box, double x, double y, const std::string& what) {
         return Target{box, QPointF(x, y),
                       what + " (" + std::to_string(std::lround(x)) + ", " +
@@ -236,8 +236,8 @@ RandomPlayer::Target RandomPlayer::PickPoint() {
         return at(board, c.x(), c.y(), "centre of cell " + std::to_string(cell));
     }
     if (kind < 70) {  // on a line between cells
-        const int column = Uniform(1, std::max(1, sos - 1));
-        return at(board, std::floor(column * double(sw) / sos), Uniform(0, int(sh) - 1),
+        const int column = Uniform(1, std::max(1, perSide - 1));
+        return at(board, std::floor(column * double(sw) / perSide), Uniform(0, int(sh) - 1),
                   "line between columns");
     }
     if (kind < 78) {  // the board's sunken border, 30 twips wide
@@ -489,17 +489,17 @@ void RandomPlayer::WriteSavedGame(const QByteArray& bytes) {
 }
 
 Event RandomPlayer::RestoreSolvedGame() {
-    const int sos = Uniform(2, 5);
+    const int perSide = Uniform(2, 5);
     const QString picture = goodPictures_[Uniform(0, int(goodPictures_.size()) - 1)];
-    WriteSavedGame(SavedGameBytes(picture, QStringLiteral("Solved"), QByteArray::number(sos),
-                                  Identity(sos * sos)));
+    WriteSavedGame(SavedGameBytes(picture, QStringLiteral("Solved"), QByteArray::number(perSide),
+                                  Identity(perSide * perSide)));
     saved_ = true;
-    savedGame_ = {picture.toStdString(), "Solved", sos, {0}};
-    for (long long p : Identity(sos * sos)) savedGame_.board.push_back(static_cast<int>(p));
+    savedGame_ = {picture.toStdString(), "Solved", perSide, {0}};
+    for (long long p : Identity(perSide * perSide)) savedGame_.board.push_back(static_cast<int>(p));
     driver::Choose(w_.Menu().restore);
     if (Now() != savedGame_) problems_.push_back("Restore did not bring back the solved game");
     if (!w_.QuestionBar()->Visible()) problems_.push_back("a restored solved game asks no question");
-    return {"", "File > Restore of a solved " + std::to_string(sos) + " x " + std::to_string(sos) +
+    return {"", "File > Restore of a solved " + std::to_string(perSide) + " x " + std::to_string(perSide) +
                     " game"};
 }
 

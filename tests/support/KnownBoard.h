@@ -14,15 +14,15 @@ namespace driver {
 // being a square from 4 to 144. The piece count is chosen from the Pieces
 // menu first when it differs.
 inline void SetBoard(window::JigsawWindow& w, const std::vector<int>& pieces) {
-    int sos = 2;
-    while (sos * sos < static_cast<int>(pieces.size())) ++sos;
-    if (w.Game().PiecesPerSide() != sos) Choose(w.Menu().piecesPerSide[sos]);
+    int perSide = 2;
+    while (perSide * perSide < static_cast<int>(pieces.size())) ++perSide;
+    if (w.Game().PiecesPerSide() != perSide) Choose(w.Menu().piecesPerSide[perSide]);
     std::vector<int> inCells{0};
     inCells.insert(inCells.end(), pieces.begin(), pieces.end());
     // As a saved game of the same picture would lay them.
     const game::Game& now = w.Game();
     w.Game().Restore(now.PictureName(), now.PicturePath(),
-                     *game::Board::FromPieces(static_cast<int>(sos), inCells));
+                     *game::Board::FromPieces(static_cast<int>(perSide), inCells));
     QApplication::processEvents();
 }
 
@@ -75,7 +75,7 @@ inline QColor FloatingColour(const window::JigsawWindow& w) {
     const double ch = w.Board()->ScaleHeight() / static_cast<float>(w.Game().PiecesPerSide()) / platform::TwipsPerPixel / 4;
     // The piece is painted from the box's inner corner over the inset cell size.
     const game::Rect piece = w.View().PieceRect(1);
-    const QPointF c(double(piece.w) / 30, double(piece.h) / 30);
+    const QPointF c(double(piece.w) / 2 / platform::TwipsPerPixel, double(piece.h) / 2 / platform::TwipsPerPixel);
     return MeanColour(InnerImage(w.FloatingPiece()), QRectF(c.x() - cw, c.y() - ch, 2 * cw, 2 * ch).toRect());
 }
 

@@ -53,7 +53,7 @@ void ChooseQuietly(platform::MenuItem* item) {
 // All of the game a Restore could change.
 struct Snapshot {
     std::vector<int> board;
-    int sos, pieceCount, outOfPlace;
+    int perSide, pieceCount, outOfPlace;
     std::string name, path;
     QString caption, progress, question;
     bool questionShown;
@@ -76,7 +76,7 @@ Snapshot Take(const window::JigsawWindow& w) {
 
 void ExpectSame(const Snapshot& a, const Snapshot& b) {
     EXPECT_EQ(a.board, b.board);
-    EXPECT_EQ(a.sos, b.sos);
+    EXPECT_EQ(a.perSide, b.perSide);
     EXPECT_EQ(a.pieceCount, b.pieceCount);
     EXPECT_EQ(a.outOfPlace, b.outOfPlace);
     EXPECT_EQ(a.name, b.name);

@@ -11,8 +11,8 @@ using files::SavedGameBytes;
 namespace {
 
 
-game::Board Pieces(int sos, std::vector<int> inCells) {
-    return *game::Board::FromPieces(sos, std::move(inCells));
+game::Board Pieces(int perSide, std::vector<int> inCells) {
+    return *game::Board::FromPieces(perSide, std::move(inCells));
 }
 
 SavedGame TwoByTwo() {
@@ -22,7 +22,7 @@ SavedGame TwoByTwo() {
 const std::string TwoByTwoBytes =
     "/home/kid/Pictures/Tree.jpg\r\nTree\r\n 2 \r\n 3 \r\n 1 \r\n 4 \r\n 2 \r\n";
 
-SavedGame Identity(int sos) { return SavedGame{"p", "n", game::Board::Solved(static_cast<int>(sos))}; }
+SavedGame Identity(int perSide) { return SavedGame{"p", "n", game::Board::Solved(static_cast<int>(perSide))}; }
 
 }  // namespace
 
@@ -39,10 +39,10 @@ TEST(SavedGameFile, WritesTheExactBytes) {
 }
 
 TEST(SavedGameFile, ReadsBackWhatItWrites) {
-    for (int sos = 2; sos <= 12; ++sos) {
-        SavedGame g = Identity(sos);
-        g.Pieces.Exchange(1, static_cast<int>(sos * sos));
-        EXPECT_EQ(ParseSavedGame(*SavedGameBytes(g)), g) << sos;
+    for (int perSide = 2; perSide <= 12; ++perSide) {
+        SavedGame g = Identity(perSide);
+        g.Pieces.Exchange(1, static_cast<int>(perSide * perSide));
+        EXPECT_EQ(ParseSavedGame(*SavedGameBytes(g)), g) << perSide;
     }
 }
 

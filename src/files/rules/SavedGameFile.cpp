@@ -105,17 +105,17 @@ std::optional<SavedGame> ParseSavedGame(std::string_view bytes) {
     const std::optional<std::string_view> name = in.TextLine();
     if (!path || !name) return std::nullopt;
 
-    const std::optional<Integer> sos = in.NumberField();
-    if (!sos || *sos < game::FewestPiecesPerSide || *sos > game::MostPiecesPerSide) return std::nullopt;
+    const std::optional<Integer> piecesPerSide = in.NumberField();
+    if (!piecesPerSide || *piecesPerSide < game::FewestPiecesPerSide || *piecesPerSide > game::MostPiecesPerSide) return std::nullopt;
 
-    const int pieceCount = *sos * *sos;
+    const int pieceCount = *piecesPerSide * *piecesPerSide;
     std::vector<int> pieces(static_cast<std::size_t>(pieceCount) + 1, 0);
     for (std::size_t cell = 1; cell < pieces.size(); ++cell) {
         const std::optional<Integer> piece = in.NumberField();
         if (!piece) return std::nullopt;
         pieces[cell] = *piece;
     }
-    std::optional<game::Board> board = game::Board::FromPieces(*sos, std::move(pieces));
+    std::optional<game::Board> board = game::Board::FromPieces(*piecesPerSide, std::move(pieces));
     if (!board) return std::nullopt;
 
     // The two lines were written together, so they share one encoding.
