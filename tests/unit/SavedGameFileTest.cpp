@@ -16,7 +16,7 @@ game::Board Pieces(int perSide, std::vector<int> inCells) {
 }
 
 SavedGame TwoByTwo() {
-    return SavedGame{"/home/kid/Pictures/Tree.jpg", "Tree", Pieces(2, {0, 3, 1, 4, 2})};
+    return SavedGame{"/home/kid/Pictures/Tree.jpg", "Tree", Pieces(2, {2, 0, 3, 1})};
 }
 
 const std::string TwoByTwoBytes =
@@ -41,7 +41,7 @@ TEST(SavedGameFile, WritesTheExactBytes) {
 TEST(SavedGameFile, ReadsBackWhatItWrites) {
     for (int perSide = 2; perSide <= 12; ++perSide) {
         SavedGame g = Identity(perSide);
-        g.Pieces.Exchange(1, static_cast<int>(perSide * perSide));
+        g.Pieces.Exchange(0, static_cast<int>(perSide * perSide) - 1);
         EXPECT_EQ(ParseSavedGame(*SavedGameBytes(g)), g) << perSide;
     }
 }
@@ -146,6 +146,6 @@ TEST(SavedGameFile, WriterRefusesWhatCouldNotBeReadBack) {
     g.PictureName = "carriage\rreturn";
     EXPECT_EQ(SavedGameBytes(g), std::nullopt);
     // A game whose pieces are not each of 1..n x n once cannot even be held.
-    EXPECT_EQ(game::Board::FromPieces(2, {0, 1, 1, 4, 2}), std::nullopt);
-    EXPECT_EQ(game::Board::FromPieces(3, {0, 3, 1, 4, 2}), std::nullopt);
+    EXPECT_EQ(game::Board::FromPieces(2, {0, 0, 3, 1}), std::nullopt);
+    EXPECT_EQ(game::Board::FromPieces(3, {2, 0, 3, 1}), std::nullopt);
 }
