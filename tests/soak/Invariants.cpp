@@ -26,8 +26,8 @@ std::vector<std::string> BrokenInvariants(const window::JigsawWindow& w) {
         fail(std::to_string(board.CellCount()) + " cells for " + std::to_string(perSide) + " pieces per side");
     if (!driver::IsPermutation(board.PieceInCell(), board.CellCount())) {
         std::ostringstream text;
-        text << "the board is not a permutation of 1.." << board.CellCount() << ":";
-        for (std::size_t c = 1; c < board.PieceInCell().size(); ++c) text << ' ' << board.PieceInCell()[c];
+        text << "the board is not a permutation of 0.." << board.CellCount() - 1 << ":";
+        for (const int piece : board.PieceInCell()) text << ' ' << piece;
         fail(text.str());
     } else {
         const int count = driver::CountOutOfPlace(w);

@@ -231,7 +231,7 @@ RandomPlayer::Target RandomPlayer::PickPoint() {
     const int kind = Uniform(0, 99);
     if (kind < 55) return at(board, Uniform(0, int(sw) - 1), Uniform(0, int(sh) - 1), "board");
     if (kind < 65) {
-        const int cell = Uniform(1, w_.Game().Pieces().CellCount());
+        const int cell = Uniform(0, w_.Game().Pieces().CellCount() - 1);
         const QPointF c = driver::CellCentre(w_, cell);
         return at(board, c.x(), c.y(), "centre of cell " + std::to_string(cell));
     }
@@ -345,7 +345,7 @@ Event RandomPlayer::Release() {
 
 void RandomPlayer::LetGo() {
     while (!held_.empty()) {
-        driver::Release(w_, w_.Board(), driver::CellCentre(w_, 1), held_.back());
+        driver::Release(w_, w_.Board(), driver::CellCentre(w_, 0), held_.back());
         held_.pop_back();
     }
 }
@@ -354,7 +354,7 @@ void RandomPlayer::LetGo() {
 // once, so that the soak reaches the finished picture again and again.
 Event RandomPlayer::FinishingAssist() {
     std::vector<int> away;
-    for (int c = 1; c <= w_.Game().Pieces().CellCount(); ++c)
+    for (int c = 0; c < w_.Game().Pieces().CellCount(); ++c)
         if (w_.Game().Pieces().PieceInCell()[c] != c) away.push_back(c);
     if (away.empty()) return Move();
     const bool rightHeld = std::find(held_.begin(), held_.end(), Qt::RightButton) != held_.end();
@@ -494,8 +494,8 @@ Event RandomPlayer::RestoreSolvedGame() {
     WriteSavedGame(SavedGameBytes(picture, QStringLiteral("Solved"), QByteArray::number(perSide),
                                   Identity(perSide * perSide)));
     saved_ = true;
-    savedGame_ = {picture.toStdString(), "Solved", perSide, {0}};
-    for (long long p : Identity(perSide * perSide)) savedGame_.board.push_back(static_cast<int>(p));
+    savedGame_ = {picture.toStdString(), "Solved", perSide, {}};
+    for (int p = 0; p < perSide * perSide; ++p) savedGame_.board.push_back(p);
     driver::Choose(w_.Menu().restore);
     if (Now() != savedGame_) problems_.push_back("Restore did not bring back the solved game");
     if (!w_.QuestionBar()->Visible()) problems_.push_back("a restored solved game asks no question");

@@ -145,7 +145,7 @@ TEST(SavedGameFile, WriterRefusesWhatCouldNotBeReadBack) {
     g = TwoByTwo();
     g.PictureName = "carriage\rreturn";
     EXPECT_EQ(SavedGameBytes(g), std::nullopt);
-    // A game whose pieces are not each of 1..n x n once cannot even be held.
+    // A game whose pieces are not each of 0..n x n - 1 once cannot even be held.
     EXPECT_EQ(game::Board::FromPieces(2, {0, 0, 3, 1}), std::nullopt);
     EXPECT_EQ(game::Board::FromPieces(3, {2, 0, 3, 1}), std::nullopt);
 }
