@@ -60,3 +60,20 @@ TEST(Deal, ConsecutiveDealsDifferEvenWithAFrozenClock) {
     for (int deal = 0; deal < 50; ++deal) boards.insert(DealPieces(6, random));
     EXPECT_EQ(boards.size(), 50u);
 }
+
+// The deal's arithmetic is kept exactly: a random source deals the very boards
+// it always dealt, so that a seed from a report replays the same game.
+TEST(Deal, ARandomSourceDealsTheSameBoardsAsEver) {
+    struct Case {
+        int perSide;
+        std::vector<std::vector<int>> deals;  // the first deals from a fresh source
+    };
+    const Case cases[] = {
+        {3, {{8, 5, 7, 0, 6, 1, 2, 3, 4}, {5, 7, 0, 6, 2, 4, 8, 1, 3}}},
+        {4, {{15, 10, 4, 11, 13, 12, 0, 2, 6, 5, 3, 14, 7, 1, 9, 8}}},
+    };
+    for (const Case& c : cases) {
+        game::Random random = FrozenClockRandom(static_cast<std::uint64_t>(c.perSide));
+        for (const std::vector<int>& expected : c.deals) EXPECT_EQ(DealPieces(c.perSide, random), expected) << c.perSide;
+    }
+}
