@@ -33,7 +33,7 @@ void BM_DragMouseMove(benchmark::State& state) {
     auto& w = bench::BigGame();
     w.Game().Scramble();
     bench::Settle();
-    const QPoint press = BoardPixel(w, 66);  // a cell in the middle of the board
+    const QPoint press = BoardPixel(w, 65);  // a cell in the middle of the board
     Send(w.Board(), QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     bench::Settle();
     // Where the floating piece lies, in the board's pixels.
@@ -71,8 +71,8 @@ void BM_MoveBareWidget(benchmark::State& state) {
     auto& w = bench::BigGame();
     bench::Settle();
     QWidget bare(w.FloatingPiece()->parentWidget());
-    // Where the floating piece lies when cell 66 is lifted.
-    const game::Rect r = game::CellRect(66, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
+    // Where the floating piece lies when cell 65 is lifted.
+    const game::Rect r = game::CellRect(65, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
     const QPoint press = w.Board()->mapToParent(
         QPoint(platform::PictureBox::BorderPixels + r.x / platform::TwipsPerPixel, platform::PictureBox::BorderPixels + r.y / platform::TwipsPerPixel));
     bare.setGeometry(QRect(press, w.FloatingPiece()->size()));

@@ -32,9 +32,9 @@ void SendMouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button
     QApplication::sendEvent(to, &event);
 }
 
-// A fresh deal with the cursor shown on cell 66 (row 6, column 6), in the
+// A fresh deal with the cursor shown on cell 65 (row 6, column 6), in the
 // middle of the board where the drag rows lift their piece.
-window::JigsawWindow& GameWithCursorOnCell66() {
+window::JigsawWindow& GameWithCursorInTheMiddle() {
     auto& w = bench::BigGame();
     w.Game().Scramble();
     SendKey(w.Board(), Qt::Key_Home);  // shows the cursor
@@ -51,17 +51,17 @@ window::JigsawWindow& GameWithCursorOnCell66() {
 // Puts the board back for the other rows: nothing in hand, the cursor hidden.
 void LeaveBoard(window::JigsawWindow& w) {
     SendKey(w.Board(), Qt::Key_Escape);
-    w.Game().MouseTookOver(0);
+    w.Game().MouseTookOver(std::nullopt);
     bench::Settle();
 }
 
 void BM_KeyCarriesLiftedPiece(benchmark::State& state) {
-    auto& w = GameWithCursorOnCell66();
+    auto& w = GameWithCursorInTheMiddle();
     SendKey(w.Board(), Qt::Key_Space);
     bench::Settle();
     if (!w.Game().CarryingPiece()) state.SkipWithError("no piece lifted");
-    // Where the floating piece lies, in the board's pixels: over cell 66, and
-    // over cell 67 after every other key.
+    // Where the floating piece lies, in the board's pixels: over cell 65, and
+    // over cell 66 after every other key.
     const auto piece = [&w] { return w.FloatingPiece()->geometry().translated(-w.Board()->pos()); };
     QRegion trail(piece());
     const driver::PaintCounter painted(w.Board());
@@ -89,7 +89,7 @@ BENCHMARK(BM_KeyCarriesLiftedPiece)->Unit(benchmark::kMicrosecond)->MeasureProce
 // Not a target, for the record: an arrow key with nothing in hand moves only
 // the cursor's frame.
 void BM_KeyMovesCursor(benchmark::State& state) {
-    auto& w = GameWithCursorOnCell66();
+    auto& w = GameWithCursorInTheMiddle();
     const driver::PaintCounter painted(w.Board());
     long i = 0;
     for (auto _ : state) {
@@ -108,10 +108,10 @@ void BM_DragMouseMoveOneCell(benchmark::State& state) {
     auto& w = bench::BigGame();
     w.Game().Scramble();
     bench::Settle();
-    const game::Rect r = w.View().CellRect(66);
+    const game::Rect r = w.View().CellRect(65);
     const QPoint press(platform::PictureBox::BorderPixels + (r.x + r.w / 2) / platform::TwipsPerPixel,
                        platform::PictureBox::BorderPixels + (r.y + r.h / 2) / platform::TwipsPerPixel);
-    const QPoint nextCell = press + QPoint(w.View().CellPixels(67).left() - w.View().CellPixels(66).left(), 0);
+    const QPoint nextCell = press + QPoint(w.View().CellPixels(66).left() - w.View().CellPixels(65).left(), 0);
     SendMouse(w.Board(), QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     bench::Settle();
     const driver::PaintCounter painted(w.Board());
@@ -129,10 +129,10 @@ void BM_DragMouseMoveOneCell(benchmark::State& state) {
 }
 BENCHMARK(BM_DragMouseMoveOneCell)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
-// The exchange itself: the drop (Space) of a piece lifted from cell 66 and
-// carried to cell 67, with its repaint; the lift and the carry are not timed.
+// The exchange itself: the drop (Space) of a piece lifted from cell 65 and
+// carried to cell 66, with its repaint; the lift and the carry are not timed.
 void BM_DropExchange(benchmark::State& state) {
-    auto& w = GameWithCursorOnCell66();
+    auto& w = GameWithCursorInTheMiddle();
     for (auto _ : state) {
         state.PauseTiming();
         SendKey(w.Board(), Qt::Key_Space);
@@ -153,7 +153,7 @@ BENCHMARK(BM_DropExchange)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime
 // Ctrl+Z taking that exchange back (and, not timed, Ctrl+Y making it again);
 // then the other way round.
 void UndoOrRedo(benchmark::State& state, bool undo) {
-    auto& w = GameWithCursorOnCell66();
+    auto& w = GameWithCursorInTheMiddle();
     SendKey(w.Board(), Qt::Key_Space);
     SendKey(w.Board(), Qt::Key_Right);
     SendKey(w.Board(), Qt::Key_Space);

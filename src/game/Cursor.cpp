@@ -26,9 +26,9 @@ bool Cursor::ToRowEnd(int piecesPerSide) {
 }
 
 void Cursor::Place(int cell, int piecesPerSide) {
-    if (cell < 1 || cell > piecesPerSide * piecesPerSide) return;
-    row_ = (cell - 1) / piecesPerSide;
-    column_ = (cell - 1) % piecesPerSide;
+    if (cell < 0 || cell >= piecesPerSide * piecesPerSide) return;
+    row_ = cell / piecesPerSide;
+    column_ = cell % piecesPerSide;
 }
 
 void Cursor::Fit(int piecesPerSide) {

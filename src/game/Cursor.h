@@ -12,12 +12,10 @@ namespace game {
 // another size keeps it in the same corner of the picture as far as it fits.
 class Cursor {
 public:
-    int Cell(int piecesPerSide) const {
-        return static_cast<int>(row_ * piecesPerSide + column_ + 1);
-    }
+    int Cell(int piecesPerSide) const { return row_ * piecesPerSide + column_; }
     // Counted from 1, as the player counts them.
-    int Row() const { return static_cast<int>(row_ + 1); }
-    int Column() const { return static_cast<int>(column_ + 1); }
+    int Row() const { return row_ + 1; }
+    int Column() const { return column_ + 1; }
     bool Shown() const { return shown_; }
 
     void Show() { shown_ = true; }

@@ -265,10 +265,10 @@ void Game::CursorToRowEnd() {
     if (cursor_.ToRowEnd(board_.PiecesPerSide())) Tell().CursorChanged();
 }
 
-void Game::MouseTookOver(int cell) {
+void Game::MouseTookOver(std::optional<int> cell) {
     const int before = CursorCell();
     const bool wasShown = cursor_.Shown();
-    cursor_.Place(cell, board_.PiecesPerSide());
+    if (cell) cursor_.Place(*cell, board_.PiecesPerSide());
     cursor_.Hide();
     if (wasShown || CursorCell() != before) Tell().CursorChanged();
 }

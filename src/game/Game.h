@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/Board.h"
@@ -41,7 +42,7 @@ enum class AnswerResult { Nothing, EndProgram, ChooseAnotherPicture };
 struct PieceInHand {
     enum class State { Empty, Lifted, Selected };
     State state = State::Empty;
-    int cell = 0;  // where it was lifted or selected; 0 when empty
+    int cell = 0;  // where it was lifted or selected; not looked at when empty
 
     static PieceInHand Lifted(int cell) { return {State::Lifted, cell}; }
     static PieceInHand Selected(int cell) { return {State::Selected, cell}; }
@@ -94,10 +95,12 @@ public:
     // A piece lifted in Drag Mode, not yet dropped (it may be hidden, after a
     // switch to Swap Mode, and still be dropped later).
     bool Dragging() const { return hand_.IsLifted(); }
-    int LiftedCell() const { return hand_.IsLifted() ? hand_.cell : int{0}; }
+    std::optional<int> LiftedCell() const { return hand_.IsLifted() ? std::optional(hand_.cell) : std::nullopt; }
     // A piece selected in Swap Mode, waiting for the cell it should go to.
     bool HasSelection() const { return hand_.IsSelected(); }
-    int SelectedCell() const { return hand_.IsSelected() ? hand_.cell : int{0}; }
+    std::optional<int> SelectedCell() const {
+        return hand_.IsSelected() ? std::optional(hand_.cell) : std::nullopt;
+    }
     // Whether the floating piece is up (over its cell, or following the pointer).
     bool FloatingPieceUp() const { return floatingUp_; }
     // Whether pointer moves and a release now carry a lifted piece.
@@ -175,10 +178,10 @@ public:
     void MoveCursor(int dx, int dy);
     void CursorToRowStart();
     void CursorToRowEnd();
-    // The mouse pressed on the board, on `cell` (0 for none, such as the
-    // floating piece): the cursor hides until the next key, which shows it
+    // The mouse pressed on the board, on `cell` (none for the floating piece
+    // or the border): the cursor hides until the next key, which shows it
     // there.
-    void MouseTookOver(int cell);
+    void MouseTookOver(std::optional<int> cell);
 
     // ---- Settings
     // Drag Mode to Swap Mode and back; the floating piece is put out of sight

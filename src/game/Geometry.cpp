@@ -21,8 +21,8 @@ Long PartLength(int count, double length) { return RoundLong(length / count); }
 }  // namespace
 
 Rect GridRect(int position, int piecesPerSide, double width, double height) {
-    const int column = (position - 1) % piecesPerSide;
-    const auto row = static_cast<int>(std::floor(static_cast<double>(position - 1) / piecesPerSide));
+    const int column = position % piecesPerSide;
+    const int row = position / piecesPerSide;
     return Rect{PartStart(column, piecesPerSide, width), PartStart(row, piecesPerSide, height), PartLength(piecesPerSide, width),
                 PartLength(piecesPerSide, height)};
 }
@@ -38,8 +38,8 @@ GridRects::GridRects(int piecesPerSide, double width, double height)
 }
 
 Rect GridRects::At(int position) const {
-    const auto column = static_cast<std::size_t>((position - 1) % piecesPerSide_);
-    const auto row = static_cast<std::size_t>((position - 1) / piecesPerSide_);
+    const auto column = static_cast<std::size_t>(position % piecesPerSide_);
+    const auto row = static_cast<std::size_t>(position / piecesPerSide_);
     return {left_[column], top_[row], width_, height_};
 }
 
@@ -53,7 +53,7 @@ int CellAt(double x, double y, int piecesPerSide, double boardWidth, double boar
     const double last = piecesPerSide - 1;
     const double column = std::clamp(std::floor(x / (boardWidth / piecesPerSide)), 0.0, last);
     const double row = std::clamp(std::floor(y / (boardHeight / piecesPerSide)), 0.0, last);
-    return static_cast<int>(column) + piecesPerSide * static_cast<int>(row) + 1;
+    return static_cast<int>(row) * piecesPerSide + static_cast<int>(column);
 }
 
 bool OnBoard(double x, double y, double boardWidth, double boardHeight) {

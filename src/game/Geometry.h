@@ -20,7 +20,7 @@ struct Rect {
 // (2.5 to 2, 3.5 to 4), as every length of the game is rounded.
 Long RoundLong(double value);
 
-// The rectangle of grid position `position` (1-based, row by row) in an area of
+// The rectangle of grid position `position` (from 0, row by row) in an area of
 // width x height twips cut into piecesPerSide x piecesPerSide.
 Rect GridRect(int position, int piecesPerSide, double width, double height);
 
@@ -30,7 +30,7 @@ Rect GridRect(int position, int piecesPerSide, double width, double height);
 class GridRects {
 public:
     GridRects(int piecesPerSide, double width, double height);
-    // Position 1..piecesPerSide², row by row.
+    // Position 0..piecesPerSide² - 1, row by row.
     Rect At(int position) const;
 
 private:

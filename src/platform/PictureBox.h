@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "platform/Twips.h"
+
 class QPainter;
 class QRegion;
 
@@ -22,7 +24,7 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     static constexpr int BorderPixels = 2;
-    static constexpr float BorderTwips = 2.0f * BorderPixels * 15;  // both sides together
+    static constexpr float BorderTwips = 2.0f * BorderPixels * TwipsPerPixel;  // both sides together
 
     explicit PictureBox(QWidget* parent);
 

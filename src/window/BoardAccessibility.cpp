@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "game/Game.h"
@@ -16,14 +17,14 @@
 namespace window {
 namespace {
 
-// The cell whose piece the player holds (lifted or selected), or 0.
-int HeldCell(const game::Game& g) {
+// The cell whose piece the player holds (lifted or selected), if any.
+std::optional<int> HeldCell(const game::Game& g) {
     if (g.Dragging()) return g.LiftedCell();
     if (g.HasSelection()) return g.SelectedCell();
-    return 0;
+    return std::nullopt;
 }
 
-// One cell of the board (index from 0, row by row). It keeps no state of its
+// One cell of the board (its index is its cell number). It keeps no state of its
 // own: everything is read from the game when asked, so a cell stays true
 // through moves, deals and a new number of pieces.
 class CellItem final : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -46,8 +47,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!isValid() || (t != QAccessible::Name && t != QAccessible::Description)) return {};
         const game::Game& g = Board()->Game();
-        const int cell = index_ + 1;
-        const bool home = g.Pieces().PieceIn(static_cast<int>(cell)) == cell;
+        const bool home = g.Pieces().PieceIn(index_) == index_;
         return QCoreApplication::translate(game::TextContext,
                                            home ? game::CellInPlacePattern : game::CellOutOfPlacePattern)
             .arg(rowIndex() + 1)
@@ -56,7 +56,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
-        const QRect cell = Board()->CellPixels(index_ + 1);
+        const QRect cell = Board()->CellPixels(index_);
         return {board_->mapToGlobal(cell.topLeft()), cell.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -69,7 +69,7 @@ public:
         const game::Game& g = Board()->Game();
         s.focusable = true;
         s.selectable = true;
-        s.focused = board_->hasFocus() && !g.IsFinished() && g.CursorCell() == index_ + 1;
+        s.focused = board_->hasFocus() && !g.IsFinished() && g.CursorCell() == index_;
         s.selected = isSelected();
         return s;
     }
@@ -77,7 +77,7 @@ public:
         return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
     }
 
-    bool isSelected() const override { return isValid() && HeldCell(Board()->Game()) == index_ + 1; }
+    bool isSelected() const override { return isValid() && HeldCell(Board()->Game()) == index_; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return isValid() ? index_ % Board()->Game().PiecesPerSide() : -1; }
@@ -126,13 +126,13 @@ public:
         if (!isValid()) return nullptr;
         const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
         for (int index = 0; index < childCount(); ++index)
-            if (Board()->CellPixels(index + 1).contains(at)) return child(index);
+            if (Board()->CellPixels(index).contains(at)) return child(index);
         return nullptr;
     }
     // The cursor's cell, while the board has the keyboard and is open to play.
     QAccessibleInterface* focusChild() const override {
         if (!isValid() || !widget()->hasFocus() || Board()->Game().IsFinished()) return nullptr;
-        return child(Board()->Game().CursorCell() - 1);
+        return child(Board()->Game().CursorCell());
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -149,7 +149,7 @@ public:
     int selectedCellCount() const override { return isValid() && HeldCell(Board()->Game()) ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override {
         if (!selectedCellCount()) return {};
-        return {child(HeldCell(Board()->Game()) - 1)};
+        return {child(*HeldCell(Board()->Game()))};
     }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
@@ -204,14 +204,14 @@ void MakeAccessible(BoardWidget& board) {
 // would otherwise make the interfaces for each event only to drop it.
 void AnnounceCursor(BoardWidget& board) {
     if (!QAccessible::isActive() || !board.hasFocus() || board.Game().IsFinished()) return;
-    Send(board, QAccessible::Focus, board.Game().CursorCell() - 1);
+    Send(board, QAccessible::Focus, board.Game().CursorCell());
 }
 
 void AnnounceCells(BoardWidget& board, const std::vector<int>& cells) {
     if (!QAccessible::isActive()) return;
     for (const int cell : std::set<int>(cells.begin(), cells.end())) {
-        Send(board, QAccessible::NameChanged, cell - 1);
-        Send(board, QAccessible::DescriptionChanged, cell - 1);
+        Send(board, QAccessible::NameChanged, cell);
+        Send(board, QAccessible::DescriptionChanged, cell);
     }
 }
 

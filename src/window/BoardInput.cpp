@@ -36,7 +36,7 @@ void BoardInput::Press(game::MouseButton button, game::Modifiers modifiers, Poin
     const BoardWidget& board = *view_.Board();
     // The border around the board is not a cell of it.
     if (!board.OnCells(at.x, at.y)) {
-        game_.MouseTookOver(0);
+        game_.MouseTookOver(std::nullopt);
         return;
     }
     const int cell = board.CellAt(at.x, at.y);
@@ -69,7 +69,7 @@ void BoardInput::Release(game::MouseButtons button) {
     // The piece lands in the cell under its middle, or the nearest one.
     const BoardWidget& board = *view_.Board();
     const FloatingPieceWidget& floating = *view_.FloatingPiece();
-    const game::Rect size = board.PieceRect(game_.LiftedCell());
+    const game::Rect size = board.PieceRect(*game_.LiftedCell());
     const Point centre = FloatingCentre({floating.Left(), floating.Top()}, view_.BoardCorner(), size.w, size.h);
     game_.Drop(board.CellAt(centre.x, centre.y));
 }

@@ -96,7 +96,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         const game::Board& pieces = game_.Pieces();
         const game::GridRects cells(game_.PiecesPerSide(), ScaleWidth(), ScaleHeight());
         const game::GridRects parts(game_.PiecesPerSide(), picture_.Width(), picture_.Height());
-        for (int cell = 1; cell <= pieces.CellCount(); ++cell) {
+        for (int cell = 0; cell < pieces.CellCount(); ++cell) {
             const game::Rect at = cells.At(cell);
             if (!canvas.Exposes(at.x, at.y, at.w, at.h)) continue;
             const CellMarks::Mark mark = marks_.At(cell);

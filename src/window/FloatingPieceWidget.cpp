@@ -54,7 +54,7 @@ void FloatingPieceWidget::paintEvent(QPaintEvent* event) {
 }
 
 void FloatingPieceWidget::mousePressEvent(QMouseEvent*) {
-    game_.MouseTookOver(0);
+    game_.MouseTookOver(std::nullopt);
     game_.ClickFloatingPiece();
 }
 

@@ -25,22 +25,22 @@ QMenu* WaitForPopup() {
 TEST(Touch, DragAndHoldByFingerOnTheXServer) {
     using namespace driver;
     auto w = OpenGame();
-    SetBoard(*w, {2, 1, 4, 3, 5, 6, 8, 7, 9});
+    SetBoard(*w, {1, 0, 3, 2, 4, 5, 7, 6, 8});
     Fingers finger(*w);
-    finger.Down(0, w->Board(), CellCentre(*w, 1));
-    finger.Move(0, w->Board(), CellCentre(*w, 2));
-    finger.Up(0, w->Board(), CellCentre(*w, 2));
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+    finger.Down(0, w->Board(), CellCentre(*w, 0));
+    finger.Move(0, w->Board(), CellCentre(*w, 1));
+    finger.Up(0, w->Board(), CellCentre(*w, 1));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{0, 1, 3, 2, 4, 5, 7, 6, 8}));
 
-    // Held on cell 3, which fetches its own piece from cell 4.
-    finger.Down(0, w->Board(), CellCentre(*w, 3));
+    // Held on cell 2, which fetches its own piece from cell 3.
+    finger.Down(0, w->Board(), CellCentre(*w, 2));
     QMenu* menu = WaitForPopup();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), QStringLiteral("assistMenu"));
-    finger.Up(0, w->Board(), CellCentre(*w, 3));
+    finger.Up(0, w->Board(), CellCentre(*w, 2));
     EXPECT_FALSE(w->Game().Dragging());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     Fingers(menu->windowHandle()).Tap(menu->actionGeometry(menu->actions().at(1)).center());
     QApplication::processEvents();
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 6, 8}));
 }

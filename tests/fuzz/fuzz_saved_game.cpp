@@ -13,17 +13,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<files::SavedGame> game = files::ParseSavedGame(bytes);
     if (!game) return 0;
 
-    // The board holds each piece 1..n x n exactly once, for 2 to 12 pieces a side.
+    // The board holds each piece 0..n x n - 1 exactly once, for 2 to 12 pieces a side.
     const game::Board& board = game->Pieces;
-    const int sos = board.PiecesPerSide();
-    if (sos < 2 || sos > 12) std::abort();
+    const int perSide = board.PiecesPerSide();
+    if (perSide < 2 || perSide > 12) std::abort();
     const std::vector<int>& inCells = board.PieceInCell();
-    if (inCells.size() != static_cast<std::size_t>(sos * sos) + 1) std::abort();
+    if (inCells.size() != static_cast<std::size_t>(perSide * perSide)) std::abort();
     std::vector<bool> seen(inCells.size(), false);
     int outOfPlace = 0;
-    for (std::size_t cell = 1; cell < inCells.size(); ++cell) {
+    for (std::size_t cell = 0; cell < inCells.size(); ++cell) {
+        if (inCells[cell] < 0) std::abort();
         const auto piece = static_cast<std::size_t>(inCells[cell]);
-        if (piece < 1 || piece >= inCells.size() || seen[piece]) std::abort();
+        if (piece >= inCells.size() || seen[piece]) std::abort();
         seen[piece] = true;
         outOfPlace += piece != cell;
     }

@@ -118,15 +118,15 @@ TEST_F(Language, MenusAreInTheLanguageWithDistinctAccessKeys) {
 
 TEST_F(Language, TheProgressLineCountsInTheLanguage) {
     driver::Choose(w->Menu().showCount);
-    const std::vector<int> solved = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                               21, 22, 23, 24, 25};
+    const std::vector<int> solved = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                               20, 21, 22, 23, 24};
     for (const int out : {1, 2, 5, 22}) {
         // `out` pieces out of place: a cycle through the first `out` cells (one
         // piece out of place is not possible on a board; 1 is shown by a
         // greeting check below).
         if (out == 1) continue;
         std::vector<int> pieces = solved;
-        for (int i = 0; i < out; ++i) pieces[static_cast<std::size_t>(i)] = static_cast<int>((i + 1) % out + 1);
+        for (int i = 0; i < out; ++i) pieces[static_cast<std::size_t>(i)] = static_cast<int>((i + 1) % out);
         driver::SetBoard(*w, pieces);
         const QString text = w->ProgressLine()->PanelAt(0).Text;
         EXPECT_EQ(text, QCoreApplication::translate(game::TextContext, game::OutOfPlacePattern, nullptr, out));
@@ -153,8 +153,8 @@ TEST_F(Language, TheQuestionBarHoldsItsWordsEvenAtTheNarrowestWindow) {
     QApplication::processEvents();
     EXPECT_EQ(driver::HiddenMenuTitles(*w->menuBar()).join(QStringLiteral(", ")).toStdString(), "");
 
-    driver::SetBoard(*w, {1, 2, 4, 3});
-    driver::Drag(*w, 3, 4);  // the last move: the question is asked
+    driver::SetBoard(*w, {0, 1, 3, 2});
+    driver::Drag(*w, 2, 3);  // the last move: the question is asked
     platform::StatusBar* bar = w->QuestionBar();
     ASSERT_TRUE(bar->isVisible());
     const char* const sources[] = {game::AnotherPuzzleQuestion, game::YesAnswer, game::NoAnswer};
@@ -241,7 +241,7 @@ TEST_F(Language, MessagesAndQtsOwnButtonsSpeakTheSameLanguage) {
 }
 
 TEST_F(Language, ScreenReadersHearTheBoardInTheLanguage) {
-    driver::SetBoard(*w, {1, 2, 4, 3});
+    driver::SetBoard(*w, {0, 1, 3, 2});
     QAccessible::setActive(true);
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w->Board());
     ASSERT_NE(board, nullptr);
@@ -269,15 +269,15 @@ TEST_F(Language, RightToLeftMirrorsTheWindowButNotTheBoard) {
     const QRect last = w->menuBar()->actionGeometry(titles.last());
     EXPECT_EQ(first.x() > last.x(), rtl) << "the File menu is first from the " << (rtl ? "right" : "left");
 
-    // The board lies where it lies in English, cell 1 at its top left, and the
-    // keys move as they do in English: Right, then Left, is back on cell 1.
+    // The board lies where it lies in English, cell 0 at its top left, and the
+    // keys move as they do in English: Right, then Left, is back on cell 0.
     EXPECT_FLOAT_EQ(w->Board()->Left(), 180);
-    EXPECT_EQ(w->Game().Pieces().PieceIn(1), w->Game().Pieces().PieceIn(1));
-    driver::Key(*w, Qt::Key_Right);  // shows the cursor on cell 1
+    EXPECT_EQ(w->Game().Pieces().PieceIn(0), w->Game().Pieces().PieceIn(0));
+    driver::Key(*w, Qt::Key_Right);  // shows the cursor on cell 0
     driver::Key(*w, Qt::Key_Right);
-    EXPECT_EQ(w->Game().CursorCell(), 2);
-    driver::Key(*w, Qt::Key_Left);
     EXPECT_EQ(w->Game().CursorCell(), 1);
+    driver::Key(*w, Qt::Key_Left);
+    EXPECT_EQ(w->Game().CursorCell(), 0);
 
     // The board's picture is painted the same way round: the window's board
     // against the same deal painted in a left-to-right window.

@@ -266,7 +266,7 @@ TEST(ThroughPrintServer, PastedPictureIsSavedRestoredAndPrinted) {
     driver::PressCtrlV(*w);
     const std::string pasted = w->Game().PicturePath(), name = w->Game().PictureName();
     ASSERT_EQ(QFileInfo(QString::fromStdString(pasted)).absolutePath(), data.filePath(QStringLiteral("Jigsaw")));
-    driver::SetBoard(*w, {3, 1, 2, 4, 6, 5, 7, 9, 8});
+    driver::SetBoard(*w, {2, 0, 1, 3, 5, 4, 6, 8, 7});
     const std::vector<int> board = w->Game().Pieces().PieceInCell();
     NoMessageExpected();
     driver::Choose(w->Menu().save);
@@ -365,11 +365,11 @@ TEST(SilentPrintServer, ThePlayerPlaysOnAndIsToldThePrinterIsNotAnswering) {
     }
 
     // The player plays on meanwhile: a piece dragged onto another cell.
-    driver::SetBoard(*w, {2, 1, 3, 4, 5, 6, 7, 9, 8});
-    driver::Press(*w, w->Board(), driver::CellCentre(*w, 1));
-    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 2));
-    driver::Release(*w, w->Board(), driver::CellCentre(*w, 2));
-    EXPECT_EQ(driver::Pieces(*w), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 8}));
+    driver::SetBoard(*w, {1, 0, 2, 3, 4, 5, 6, 8, 7});
+    driver::Press(*w, w->Board(), driver::CellCentre(*w, 0));
+    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 1));
+    driver::Release(*w, w->Board(), driver::CellCentre(*w, 1));
+    EXPECT_EQ(driver::Pieces(*w), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 7}));
     EXPECT_TRUE(w->Printing().Waiting());
 
     // After the printer's patience, the player is told and may print again.

@@ -20,14 +20,14 @@ std::vector<std::string> BrokenInvariants(const window::JigsawWindow& w) {
     const game::Board& board = g.Pieces();
     const window::Menus& m = w.Menu();
 
-    const int sos = g.PiecesPerSide();
-    if (sos < 2 || sos > 12) fail("the pieces per side are " + std::to_string(sos) + ", not 2..12");
-    if (board.CellCount() != sos * sos)
-        fail(std::to_string(board.CellCount()) + " cells for " + std::to_string(sos) + " pieces per side");
+    const int perSide = g.PiecesPerSide();
+    if (perSide < 2 || perSide > 12) fail("the pieces per side are " + std::to_string(perSide) + ", not 2..12");
+    if (board.CellCount() != perSide * perSide)
+        fail(std::to_string(board.CellCount()) + " cells for " + std::to_string(perSide) + " pieces per side");
     if (!driver::IsPermutation(board.PieceInCell(), board.CellCount())) {
         std::ostringstream text;
-        text << "the board is not a permutation of 1.." << board.CellCount() << ":";
-        for (std::size_t c = 1; c < board.PieceInCell().size(); ++c) text << ' ' << board.PieceInCell()[c];
+        text << "the board is not a permutation of 0.." << board.CellCount() - 1 << ":";
+        for (const int piece : board.PieceInCell()) text << ' ' << piece;
         fail(text.str());
     } else {
         const int count = driver::CountOutOfPlace(w);
@@ -57,8 +57,8 @@ std::vector<std::string> BrokenInvariants(const window::JigsawWindow& w) {
     int piecesMarks = 0;
     for (int n = 2; n <= 12; ++n) piecesMarks += m.piecesPerSide[n]->Checked() ? 1 : 0;
     if (piecesMarks != 1) fail(std::to_string(piecesMarks) + " items of the Pieces menu are checked");
-    else if (sos >= 2 && sos <= 12 && !m.piecesPerSide[sos]->Checked())
-        fail("the Pieces menu's mark is not on " + std::to_string(sos) + " x " + std::to_string(sos));
+    else if (perSide >= 2 && perSide <= 12 && !m.piecesPerSide[perSide]->Checked())
+        fail("the Pieces menu's mark is not on " + std::to_string(perSide) + " x " + std::to_string(perSide));
 
     // The history and the keyboard's cursor.
     if (closed && (g.CanUndo() || g.CanRedo()))

@@ -49,9 +49,9 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // A number line of the saved game: a blank, the digits, a blank.
 QByteArray NumberLine(long long n) { return " " + QByteArray::number(n) + " \r\n"; }
 
-QByteArray SavedGameBytes(const QString& picture, const QString& name, const QByteArray& sos,
+QByteArray SavedGameBytes(const QString& picture, const QString& name, const QByteArray& perSide,
                           const std::vector<long long>& pieces) {
-    QByteArray bytes = picture.toUtf8() + "\r\n" + name.toUtf8() + "\r\n" + " " + sos + " \r\n";
+    QByteArray bytes = picture.toUtf8() + "\r\n" + name.toUtf8() + "\r\n" + " " + perSide + " \r\n";
     for (long long piece : pieces) bytes += NumberLine(piece);
     return bytes;
 }
@@ -222,7 +222,7 @@ std::string RandomPlayer::Describe(Qt::KeyboardModifiers keys) const {
 RandomPlayer::Target RandomPlayer::PickPoint() {
     const platform::PictureBox* board = w_.Board();
     const float sw = board->ScaleWidth(), sh = board->ScaleHeight();
-    const int sos = w_.Game().PiecesPerSide();
+    const int perSide = w_.Game().PiecesPerSide();
     auto at = [](const platform::PictureBox* box, double x, double y, const std::string& what) {
         return Target{box, QPointF(x, y),
                       what + " (" + std::to_string(std::lround(x)) + ", " +
@@ -231,13 +231,13 @@ RandomPlayer::Target RandomPlayer::PickPoint() {
     const int kind = Uniform(0, 99);
     if (kind < 55) return at(board, Uniform(0, int(sw) - 1), Uniform(0, int(sh) - 1), "board");
     if (kind < 65) {
-        const int cell = Uniform(1, w_.Game().Pieces().CellCount());
+        const int cell = Uniform(0, w_.Game().Pieces().CellCount() - 1);
         const QPointF c = driver::CellCentre(w_, cell);
         return at(board, c.x(), c.y(), "centre of cell " + std::to_string(cell));
     }
     if (kind < 70) {  // on a line between cells
-        const int column = Uniform(1, std::max(1, sos - 1));
-        return at(board, std::floor(column * double(sw) / sos), Uniform(0, int(sh) - 1),
+        const int column = Uniform(1, std::max(1, perSide - 1));
+        return at(board, std::floor(column * double(sw) / perSide), Uniform(0, int(sh) - 1),
                   "line between columns");
     }
     if (kind < 78) {  // the board's sunken border, 30 twips wide
@@ -345,7 +345,7 @@ Event RandomPlayer::Release() {
 
 void RandomPlayer::LetGo() {
     while (!held_.empty()) {
-        driver::Release(w_, w_.Board(), driver::CellCentre(w_, 1), held_.back());
+        driver::Release(w_, w_.Board(), driver::CellCentre(w_, 0), held_.back());
         held_.pop_back();
     }
 }
@@ -354,7 +354,7 @@ void RandomPlayer::LetGo() {
 // once, so that the soak reaches the finished picture again and again.
 Event RandomPlayer::FinishingAssist() {
     std::vector<int> away;
-    for (int c = 1; c <= w_.Game().Pieces().CellCount(); ++c)
+    for (int c = 0; c < w_.Game().Pieces().CellCount(); ++c)
         if (w_.Game().Pieces().PieceInCell()[c] != c) away.push_back(c);
     if (away.empty()) return Move();
     const bool rightHeld = std::find(held_.begin(), held_.end(), Qt::RightButton) != held_.end();
@@ -489,17 +489,17 @@ void RandomPlayer::WriteSavedGame(const QByteArray& bytes) {
 }
 
 Event RandomPlayer::RestoreSolvedGame() {
-    const int sos = Uniform(2, 5);
+    const int perSide = Uniform(2, 5);
     const QString picture = goodPictures_[Uniform(0, int(goodPictures_.size()) - 1)];
-    WriteSavedGame(SavedGameBytes(picture, QStringLiteral("Solved"), QByteArray::number(sos),
-                                  Identity(sos * sos)));
+    WriteSavedGame(SavedGameBytes(picture, QStringLiteral("Solved"), QByteArray::number(perSide),
+                                  Identity(perSide * perSide)));
     saved_ = true;
-    savedGame_ = {picture.toStdString(), "Solved", sos, {0}};
-    for (long long p : Identity(sos * sos)) savedGame_.board.push_back(static_cast<int>(p));
+    savedGame_ = {picture.toStdString(), "Solved", perSide, {}};
+    for (int p = 0; p < perSide * perSide; ++p) savedGame_.board.push_back(p);
     driver::Choose(w_.Menu().restore);
     if (Now() != savedGame_) problems_.push_back("Restore did not bring back the solved game");
     if (!w_.QuestionBar()->Visible()) problems_.push_back("a restored solved game asks no question");
-    return {"", "File > Restore of a solved " + std::to_string(sos) + " x " + std::to_string(sos) +
+    return {"", "File > Restore of a solved " + std::to_string(perSide) + " x " + std::to_string(perSide) +
                     " game"};
 }
 

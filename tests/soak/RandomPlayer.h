@@ -117,7 +117,7 @@ private:
     // The game as a Restore that fails must leave it.
     struct Game {
         std::string path, name;
-        int sos = 0;
+        int perSide = 0;
         std::vector<int> board;
         bool operator==(const Game&) const = default;
     };

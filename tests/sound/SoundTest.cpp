@@ -49,8 +49,8 @@ TEST(CompletionSound, PlaysWhenAPuzzleIsDoneAndAtTheSecondQuestionOnly) {
     // Playing without finishing: dealing, moves, the whole picture shown by
     // Unscrambled, and dealing again.
     Choose(w->Menu().piecesPerSide[2]);
-    SetBoard(*w, {2, 1, 4, 3});
-    Drag(*w, 2, 1);
+    SetBoard(*w, {1, 0, 3, 2});
+    Drag(*w, 1, 0);
     ASSERT_EQ(w->Game().OutOfPlace(), 2);
     Choose(w->Menu().unscrambled);
     Choose(w->Menu().scrambled);
@@ -58,8 +58,8 @@ TEST(CompletionSound, PlaysWhenAPuzzleIsDoneAndAtTheSecondQuestionOnly) {
     EXPECT_EQ(driver::Desktop().chimes, beeps);
 
     // The last piece home.
-    SetBoard(*w, {2, 1, 3, 4});
-    Drag(*w, 2, 1);
+    SetBoard(*w, {1, 0, 2, 3});
+    Drag(*w, 1, 0);
     ASSERT_EQ(w->Game().OutOfPlace(), 0);
     EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
     ExpectCompletionSound("completed");

@@ -269,7 +269,7 @@ DropAnswer DropOnWindow(window::JigsawWindow& w, const QMimeData& data, Qt::Drop
     // enter and a move at once, further moves carrying the answer so far, and
     // the drop only where the last move was accepted.
     QWindow* window = Handle(w);
-    const QPoint at = WindowPoint(w.Board(), CellCentre(w, 1));
+    const QPoint at = WindowPoint(w.Board(), CellCentre(w, 0));
     DropAnswer answer;
     QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &enter);
@@ -345,11 +345,10 @@ QImage InnerImage(const platform::PictureBox* box) {
 QImage BoardImage(const window::JigsawWindow& w) { return InnerImage(w.Board()); }
 
 bool IsPermutation(const std::vector<int>& inCells, int count) {
-    if (inCells.size() != static_cast<std::size_t>(count) + 1) return false;
+    if (inCells.size() != static_cast<std::size_t>(count)) return false;
     std::vector<bool> seen(inCells.size(), false);
-    for (int cell = 1; cell <= count; ++cell) {
-        const int piece = inCells[static_cast<std::size_t>(cell)];
-        if (piece < 1 || piece > count || seen[static_cast<std::size_t>(piece)]) return false;
+    for (const int piece : inCells) {
+        if (piece < 0 || piece >= count || seen[static_cast<std::size_t>(piece)]) return false;
         seen[static_cast<std::size_t>(piece)] = true;
     }
     return true;
@@ -358,7 +357,7 @@ bool IsPermutation(const std::vector<int>& inCells, int count) {
 int CountOutOfPlace(const window::JigsawWindow& w) {
     const game::Board& board = w.Game().Pieces();
     int n = 0;
-    for (int c = 1; c <= board.CellCount(); ++c) n += board.PieceIn(c) != c;
+    for (int c = 0; c < board.CellCount(); ++c) n += board.PieceIn(c) != c;
     return n;
 }
 

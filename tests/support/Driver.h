@@ -166,7 +166,7 @@ void PressCtrlV(window::JigsawWindow& w);
 // What the board shows now, its inner area only.
 QImage BoardImage(const window::JigsawWindow& w);
 
-// Whether cells 1..count hold every piece 1..count once (index 0 unused).
+// Whether the count cells hold every piece 0..count - 1 once.
 bool IsPermutation(const std::vector<int>& inCells, int count);
 
 // The pieces out of place, counted from the board itself.

@@ -10,19 +10,16 @@
 
 namespace driver {
 
-// Lays a known arrangement on the board: pieces for cells 1..n in order, n
-// being a square from 4 to 144. The piece count is chosen from the Pieces
-// menu first when it differs.
+// Lays a known arrangement on the board: the piece for each cell in order, n
+// pieces, n being a square from 4 to 144. The piece count is chosen from the
+// Pieces menu first when it differs.
 inline void SetBoard(window::JigsawWindow& w, const std::vector<int>& pieces) {
-    int sos = 2;
-    while (sos * sos < static_cast<int>(pieces.size())) ++sos;
-    if (w.Game().PiecesPerSide() != sos) Choose(w.Menu().piecesPerSide[sos]);
-    std::vector<int> inCells{0};
-    inCells.insert(inCells.end(), pieces.begin(), pieces.end());
+    int perSide = 2;
+    while (perSide * perSide < static_cast<int>(pieces.size())) ++perSide;
+    if (w.Game().PiecesPerSide() != perSide) Choose(w.Menu().piecesPerSide[perSide]);
     // As a saved game of the same picture would lay them.
     const game::Game& now = w.Game();
-    w.Game().Restore(now.PictureName(), now.PicturePath(),
-                     *game::Board::FromPieces(static_cast<int>(sos), inCells));
+    w.Game().Restore(now.PictureName(), now.PicturePath(), *game::Board::FromPieces(perSide, pieces));
     QApplication::processEvents();
 }
 
@@ -34,10 +31,7 @@ inline void Drag(window::JigsawWindow& w, int fromCell, int toCell) {
     QApplication::processEvents();
 }
 
-inline std::vector<int> Pieces(const window::JigsawWindow& w) {
-    const std::vector<int>& inCells = w.Game().Pieces().PieceInCell();
-    return {inCells.begin() + 1, inCells.end()};
-}
+inline std::vector<int> Pieces(const window::JigsawWindow& w) { return w.Game().Pieces().PieceInCell(); }
 
 // Marks the progress line, so that a test can see whether it was refreshed.
 inline void MarkProgressLine(window::JigsawWindow& w) {
@@ -74,8 +68,8 @@ inline QColor FloatingColour(const window::JigsawWindow& w) {
     const double cw = w.Board()->ScaleWidth() / static_cast<float>(w.Game().PiecesPerSide()) / platform::TwipsPerPixel / 4;
     const double ch = w.Board()->ScaleHeight() / static_cast<float>(w.Game().PiecesPerSide()) / platform::TwipsPerPixel / 4;
     // The piece is painted from the box's inner corner over the inset cell size.
-    const game::Rect piece = w.View().PieceRect(1);
-    const QPointF c(double(piece.w) / 30, double(piece.h) / 30);
+    const game::Rect piece = w.View().PieceRect(0);
+    const QPointF c(double(piece.w) / 2 / platform::TwipsPerPixel, double(piece.h) / 2 / platform::TwipsPerPixel);
     return MeanColour(InnerImage(w.FloatingPiece()), QRectF(c.x() - cw, c.y() - ch, 2 * cw, 2 * ch).toRect());
 }
 

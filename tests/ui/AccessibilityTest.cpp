@@ -14,7 +14,7 @@ using namespace driver;
 
 namespace {
 
-const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
+const std::vector<int> Pairs{1, 0, 3, 2, 4, 5, 7, 6, 8};  // six out of place
 
 // Hears what the program tells assistive technology about one object, as a
 // screen reader would through Qt's accessibility interface. Qt passes events
@@ -57,8 +57,8 @@ private:
 
 QString Expected(int cell, int perSide, bool home) {
     return QStringLiteral("Row %1, column %2: %3")
-        .arg((cell - 1) / perSide + 1)
-        .arg((cell - 1) % perSide + 1)
+        .arg(cell / perSide + 1)
+        .arg(cell % perSide + 1)
         .arg(home ? QStringLiteral("in place") : QStringLiteral("out of place"));
 }
 
@@ -81,19 +81,19 @@ TEST(Accessibility, TheBoardIsATableOfCellsNamedByTheirPlaceAndTheirPiece) {
     EXPECT_EQ(board->tableInterface()->columnCount(), 3);
     ASSERT_EQ(board->childCount(), 9);
     const QRect onScreen(w->Board()->mapToGlobal(QPoint(0, 0)), w->Board()->size());
-    for (int cell = 1; cell <= 9; ++cell) {
-        QAccessibleInterface* c = board->child(cell - 1);
+    for (int cell = 0; cell < 9; ++cell) {
+        QAccessibleInterface* c = board->child(cell);
         ASSERT_NE(c, nullptr) << cell;
-        const bool home = Pairs[static_cast<std::size_t>(cell - 1)] == cell;
+        const bool home = Pairs[static_cast<std::size_t>(cell)] == cell;
         EXPECT_EQ(c->role(), QAccessible::Cell) << cell;
         EXPECT_EQ(c->text(QAccessible::Name), Expected(cell, 3, home)) << cell;
         EXPECT_EQ(c->text(QAccessible::Description), Expected(cell, 3, home)) << cell;
         EXPECT_EQ(c->parent(), board) << cell;
-        EXPECT_EQ(board->indexOfChild(c), cell - 1) << cell;
+        EXPECT_EQ(board->indexOfChild(c), cell) << cell;
         ASSERT_NE(c->tableCellInterface(), nullptr) << cell;
-        EXPECT_EQ(c->tableCellInterface()->rowIndex(), (cell - 1) / 3) << cell;
-        EXPECT_EQ(c->tableCellInterface()->columnIndex(), (cell - 1) % 3) << cell;
-        EXPECT_EQ(board->tableInterface()->cellAt((cell - 1) / 3, (cell - 1) % 3), c) << cell;
+        EXPECT_EQ(c->tableCellInterface()->rowIndex(), cell / 3) << cell;
+        EXPECT_EQ(c->tableCellInterface()->columnIndex(), cell % 3) << cell;
+        EXPECT_EQ(board->tableInterface()->cellAt(cell / 3, cell % 3), c) << cell;
         EXPECT_TRUE(onScreen.contains(c->rect())) << cell;
         EXPECT_EQ(board->childAt(c->rect().center().x(), c->rect().center().y()), c) << cell;
     }
@@ -107,7 +107,7 @@ TEST(Accessibility, TheBoardIsATableOfCellsNamedByTheirPlaceAndTheirPiece) {
     EXPECT_EQ(board->childCount(), 16);
     EXPECT_EQ(board->tableInterface()->rowCount(), 4);
     const game::Board& pieces = w->Game().Pieces();
-    EXPECT_EQ(board->child(15)->text(QAccessible::Name), Expected(16, 4, pieces.PieceIn(16) == 16));
+    EXPECT_EQ(board->child(15)->text(QAccessible::Name), Expected(15, 4, pieces.PieceIn(15) == 15));
     EXPECT_EQ(board->child(5)->tableCellInterface()->rowIndex(), 1);
     EXPECT_EQ(board->child(16), nullptr);
 }
@@ -119,7 +119,7 @@ TEST(Accessibility, TheFocusFollowsTheCursorAndMovesAreHeard) {
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w->Board());
     Listener listening(w->Board());
 
-    Key(*w, Qt::Key_Right);  // shows the cursor on cell 1
+    Key(*w, Qt::Key_Right);  // shows the cursor on cell 0
     EXPECT_TRUE(Heard(Listener::Take(), QAccessible::Focus, 0));
     Key(*w, Qt::Key_Right);
     EXPECT_TRUE(Heard(Listener::Take(), QAccessible::Focus, 1));
@@ -132,7 +132,7 @@ TEST(Accessibility, TheFocusFollowsTheCursorAndMovesAreHeard) {
 
     // A piece lifted is the table's selected cell; the drop renames both cells.
     Key(*w, Qt::Key_Up);
-    Key(*w, Qt::Key_Space);  // lifts cell 2 (piece 1)
+    Key(*w, Qt::Key_Space);  // lifts cell 1 (piece 0)
     EXPECT_TRUE(board->child(1)->state().selected);
     EXPECT_EQ(board->tableInterface()->selectedCellCount(), 1);
     EXPECT_EQ(board->tableInterface()->selectedCells().value(0), board->child(1));

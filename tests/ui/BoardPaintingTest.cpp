@@ -37,7 +37,7 @@ QImage PiecesResizedOneByOne(const JigsawWindow& w) {
     QImage out(driver::BoardImage(w).size(), QImage::Format_RGB32);
     out.fill(BoardColour);
     const QImage& picture = w.Picture().Image();
-    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+    for (int cell = 0; cell < w.Game().Pieces().CellCount(); ++cell) {
         const game::Rect dst = game::Inset(
             game::CellRect(cell, w.Game().PiecesPerSide(), w.Board()->ScaleWidth(), w.Board()->ScaleHeight()), 10);
         const game::Rect src = game::Inset(
@@ -121,7 +121,7 @@ TEST(BoardPainting, PiecesFromThePictureResizedOnceMatchPiecesResizedOneByOne) {
 TEST(BoardPainting, ADragDrawsNothingOnTheBoardAndPutsBackOnlyWhatItUncovers) {
     auto w = driver::OpenGame();
     driver::Choose(w->Menu().piecesPerSide[4]);
-    const QPointF press = driver::CellCentre(*w, 6);
+    const QPointF press = driver::CellCentre(*w, 5);
     driver::Press(*w, w->Board(), press);
     QApplication::processEvents();
     ASSERT_TRUE(w->Game().Dragging());

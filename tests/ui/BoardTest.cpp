@@ -46,7 +46,7 @@ QRect CellInterior(const window::JigsawWindow& w, int cell) {
 void ExpectEachCellShowsItsPiece(const window::JigsawWindow& w) {
     const QImage board = driver::BoardImage(w);
     const QImage& source = w.Picture().Image();
-    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+    for (int cell = 0; cell < w.Game().Pieces().CellCount(); ++cell) {
         const QRect inside = CellInterior(w, cell);
         const game::Rect piece =
             game::PiecePart(w.Game().Pieces().PieceInCell()[cell], w.Game().PiecesPerSide(), w.Picture().Width(), w.Picture().Height());
@@ -120,7 +120,7 @@ TEST(Board, UnscrambledShowsTheWholePictureAndClosesTheBoard) {
     EXPECT_TRUE(w->Menu().unscrambled->Checked());
     EXPECT_FALSE(w->Menu().scrambled->Checked());
     EXPECT_EQ(w->Game().OutOfPlace(), 0);
-    for (int c = 1; c <= 9; ++c) EXPECT_EQ(w->Game().Pieces().PieceInCell()[c], c);
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(w->Game().Pieces().PieceInCell()[c], c);
     EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Donations are appreciated " + window::ContactLine());
     EXPECT_TRUE(w->ProgressLine()->Visible());
     EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
@@ -131,9 +131,9 @@ TEST(Board, UnscrambledShowsTheWholePictureAndClosesTheBoard) {
 
     // The board takes no moves now.
     const QImage before = driver::BoardImage(*w);
-    driver::Press(*w, w->Board(), driver::CellCentre(*w, 1));
-    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 9));
-    driver::Release(*w, w->Board(), driver::CellCentre(*w, 9));
+    driver::Press(*w, w->Board(), driver::CellCentre(*w, 0));
+    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 8));
+    driver::Release(*w, w->Board(), driver::CellCentre(*w, 8));
     EXPECT_EQ(driver::BoardImage(*w), before);
     EXPECT_EQ(w->Game().OutOfPlace(), 0);
     EXPECT_FALSE(w->FloatingPiece()->Visible());

@@ -18,8 +18,8 @@ using driver::BoardColour;
 
 // Brings up the first question by a last drag.
 void ReachFirstQuestion(window::JigsawWindow& w) {
-    SetBoard(w, {2, 1, 3, 4});
-    Drag(w, 2, 1);
+    SetBoard(w, {1, 0, 2, 3});
+    Drag(w, 1, 0);
     ASSERT_TRUE(w.QuestionBar()->Visible());
 }
 
@@ -33,10 +33,10 @@ TEST(Completion, SolvingATwoByTwoPuzzleByDragsShowsTheWholePicture) {
     const QColor face = w->BackColor();
     const int beeps = driver::Desktop().chimes;
     int drags = 0;
-    for (int cell = 1; cell <= 4 && w->Game().OutOfPlace() > 0; ++cell) {
+    for (int cell = 0; cell < 4 && w->Game().OutOfPlace() > 0; ++cell) {
         if (w->Game().Pieces().PieceInCell()[cell] == cell) continue;
         const int before = w->Game().OutOfPlace();
-        int from = 1;
+        int from = 0;
         while (w->Game().Pieces().PieceInCell()[from] != cell) ++from;
         Drag(*w, from, cell);
         ++drags;
@@ -49,7 +49,7 @@ TEST(Completion, SolvingATwoByTwoPuzzleByDragsShowsTheWholePicture) {
         EXPECT_FALSE(w->QuestionBar()->Visible());
     }
     ASSERT_GE(drags, 1);
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(w->Game().OutOfPlace(), 0);
     EXPECT_EQ(w->BackColor(), QColor(Qt::black));
     EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
@@ -70,9 +70,9 @@ TEST(Completion, SolvingATwoByTwoPuzzleByDragsShowsTheWholePicture) {
         EXPECT_NE(shown.pixelColor(shown.width() / 2, y), BoardColour) << y;
 
     // From now on the board ignores the mouse.
-    Drag(*w, 1, 4);
-    Press(*w, w->Board(), CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
-    Release(*w, w->Board(), CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);
+    Drag(*w, 0, 3);
+    Press(*w, w->Board(), CellCentre(*w, 1), Qt::RightButton, Qt::ShiftModifier);
+    Release(*w, w->Board(), CellCentre(*w, 1), Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(BoardImage(*w), shown);
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     EXPECT_FALSE(w->Game().Dragging());
@@ -126,7 +126,7 @@ TEST(Completion, YesTwiceDealsTheSamePictureAgain) {
     EXPECT_EQ(driver::Desktop().chimes, beeps);
     // The board is open to play again.
     const std::vector<int> dealt = Pieces(*w);
-    Drag(*w, 1, 4);
+    Drag(*w, 0, 3);
     EXPECT_NE(Pieces(*w), dealt);
 }
 

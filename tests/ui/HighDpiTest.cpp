@@ -92,7 +92,7 @@ QImage ExpectedBoard(const JigsawWindow& w, double ratio) {
                       QRectF(picture.rect()));
         return out;
     }
-    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+    for (int cell = 0; cell < w.Game().Pieces().CellCount(); ++cell) {
         const game::Rect dst = w.View().PieceRect(cell);
         const game::Rect src = game::Inset(
             game::PiecePart(w.Game().Pieces().PieceIn(cell), perSide, w.Picture().Width(), w.Picture().Height()),
@@ -153,7 +153,7 @@ double Detail(const JigsawWindow& w, const QImage& board, double ratio) {
     const QPoint origin = InnerArea(w, w.Board(), ratio).topLeft();
     double sum = 0;
     long n = 0;
-    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+    for (int cell = 0; cell < w.Game().Pieces().CellCount(); ++cell) {
         const game::Rect r = w.View().PieceRect(cell);
         const QRect piece = Place(w, w.Board(), QRectF(r.x, r.y, r.w, r.h), ratio).Pixels().translated(-origin);
         for (int y = piece.top() + 2; y < piece.bottom() - 2; ++y)
@@ -267,7 +267,7 @@ TEST_F(HighDpi, PiecesStayInFramesOfAtLeastADevicePixel) {
             // board colour between each two pieces, never less than a pixel.
             for (int line = 0; line < perSide; ++line)
                 for (const bool row : {true, false}) {
-                    const game::Rect cell = w->View().CellRect(row ? line * perSide + 1 : line + 1);
+                    const game::Rect cell = w->View().CellRect(row ? line * perSide : line);
                     const QRectF middle = Place(*w, w->Board(), QRectF(cell.x, cell.y, cell.w, cell.h), ratio)
                                               .Exact()
                                               .translated(-InnerArea(*w, w->Board(), ratio).topLeft());

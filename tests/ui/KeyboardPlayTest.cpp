@@ -15,29 +15,29 @@ using namespace driver;
 
 namespace {
 
-const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
+const std::vector<int> Pairs{1, 0, 3, 2, 4, 5, 7, 6, 8};  // six out of place
 
 // The cell the cursor's frame lies in (on the board, or on a piece carried
-// over the cell), 0 when it is hidden.
+// over the cell), -1 when it is hidden.
 int FramedCell(const window::JigsawWindow& w) {
     const QRect frame = w.View().FrameRect();
-    if (frame.isEmpty()) return 0;
-    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+    if (frame.isEmpty()) return -1;
+    for (int cell = 0; cell < w.Game().Pieces().CellCount(); ++cell) {
         const QRect r = w.View().CellPixels(cell).translated(w.Board()->pos());
         if (r.contains(frame.center())) return cell;
     }
-    return 0;
+    return -1;
 }
 
-// The cell the floating piece lies over, 0 when over none.
+// The cell the floating piece lies over, -1 when over none.
 int FloatingOver(const window::JigsawWindow& w) {
-    for (int cell = 1; cell <= w.Game().Pieces().CellCount(); ++cell) {
+    for (int cell = 0; cell < w.Game().Pieces().CellCount(); ++cell) {
         const game::Rect r = w.View().CellRect(cell);
         if (w.FloatingPiece()->Left() == w.Board()->Left() + float(r.x) &&
             w.FloatingPiece()->Top() == w.Board()->Top() + float(r.y))
             return cell;
     }
-    return 0;
+    return -1;
 }
 
 // Walks the cursor to `cell` with the arrow keys, as a player watching the
@@ -45,7 +45,7 @@ int FloatingOver(const window::JigsawWindow& w) {
 void GoTo(window::JigsawWindow& w, int cell) {
     const int perSide = w.Game().PiecesPerSide();
     for (int steps = 0; w.Game().CursorCell() != cell && steps < 30; ++steps) {
-        const int now = w.Game().CursorCell() - 1, want = cell - 1;
+        const int now = w.Game().CursorCell(), want = cell;
         if (now % perSide < want % perSide) Key(w, Qt::Key_Right);
         else if (now % perSide > want % perSide) Key(w, Qt::Key_Left);
         else if (now / perSide < want / perSide) Key(w, Qt::Key_Down);
@@ -79,8 +79,8 @@ TEST(KeyboardPlay, SolvesAPuzzleAndAnswersTheQuestionsFromTheKeyboardAlone) {
 
     // The first key shows the cursor on the top-left cell.
     Key(*w, Qt::Key_Right);
-    EXPECT_EQ(FramedCell(*w), 1);
-    for (int cell = 1; cell <= 9 && !w->Game().IsFinished(); ++cell) {
+    EXPECT_EQ(FramedCell(*w), 0);
+    for (int cell = 0; cell < 9 && !w->Game().IsFinished(); ++cell) {
         if (w->Game().Pieces().PieceIn(static_cast<int>(cell)) == cell) continue;
         const int from = w->Game().Pieces().CellOf(static_cast<int>(cell));
         GoTo(*w, from);
@@ -133,9 +133,9 @@ TEST(KeyboardPlay, ArrowsStopAtTheEdgesHomeAndEndKeepTheRow) {
         int cell;
     };
     const Step steps[] = {
-        {Qt::Key_Up, 1},   {Qt::Key_Up, 1},     {Qt::Key_Left, 1},  {Qt::Key_End, 3},  {Qt::Key_Right, 3},
-        {Qt::Key_Up, 3},   {Qt::Key_Down, 6},   {Qt::Key_Down, 9},  {Qt::Key_Down, 9}, {Qt::Key_Right, 9},
-        {Qt::Key_Home, 7}, {Qt::Key_Left, 7},   {Qt::Key_Down, 7},  {Qt::Key_End, 9},  {Qt::Key_End, 9},
+        {Qt::Key_Up, 0},   {Qt::Key_Up, 0},     {Qt::Key_Left, 0},  {Qt::Key_End, 2},  {Qt::Key_Right, 2},
+        {Qt::Key_Up, 2},   {Qt::Key_Down, 5},   {Qt::Key_Down, 8},  {Qt::Key_Down, 8}, {Qt::Key_Right, 8},
+        {Qt::Key_Home, 6}, {Qt::Key_Left, 6},   {Qt::Key_Down, 6},  {Qt::Key_End, 8},  {Qt::Key_End, 8},
     };
     for (const Step& s : steps) {
         Key(*w, s.key);
@@ -152,12 +152,12 @@ TEST(KeyboardPlay, ArrowsStopAtTheEdgesHomeAndEndKeepTheRow) {
 
     // A 12 x 12 board: the far corner, and the same corner on a smaller board.
     Choose(w->Menu().piecesPerSide[12]);
-    EXPECT_EQ(FramedCell(*w), 12 + 1);  // row 2, column 1 as before
+    EXPECT_EQ(FramedCell(*w), 12);  // row 2, column 1 as before
     for (int i = 0; i < 12; ++i) Key(*w, Qt::Key_Down);
     Key(*w, Qt::Key_End);
-    EXPECT_EQ(FramedCell(*w), 144);
+    EXPECT_EQ(FramedCell(*w), 143);
     Choose(w->Menu().piecesPerSide[2]);
-    EXPECT_EQ(FramedCell(*w), 4);
+    EXPECT_EQ(FramedCell(*w), 3);
 }
 
 TEST(KeyboardPlay, DragModeCarriesTheLiftedPieceCellByCellAndDropsItAsTheMouseDoes) {
@@ -165,36 +165,36 @@ TEST(KeyboardPlay, DragModeCarriesTheLiftedPieceCellByCellAndDropsItAsTheMouseDo
     SetBoard(*w, Pairs);
     Key(*w, Qt::Key_Space);  // shows the cursor only
     EXPECT_FALSE(w->Game().Dragging());
-    MarkLiftOnce(*w, 5);
-    const QColor piece2 = CellColour(*w, 1), piece5 = CellColour(*w, 5);
+    MarkLiftOnce(*w, 4);
+    const QColor piece2 = CellColour(*w, 0), piece5 = CellColour(*w, 4);
 
-    GoTo(*w, 1);
+    GoTo(*w, 0);
     Key(*w, Qt::Key_Space);
-    ASSERT_EQ(w->Game().LiftedCell(), 1);
-    const game::Rect cell1 = w->View().CellRect(1);
+    ASSERT_EQ(w->Game().LiftedCell(), 0);
+    const game::Rect cell1 = w->View().CellRect(0);
     // Exactly where a mouse lift lays it, with the same grab offset.
     EXPECT_EQ(w->View().GrabOffset().x, float(cell1.x));
     EXPECT_EQ(w->View().GrabOffset().y, float(cell1.y));
     const QImage lifted = BoardImage(*w);
-    GoTo(*w, 2);
-    GoTo(*w, 5);
-    EXPECT_EQ(FloatingOver(*w), 5);
+    GoTo(*w, 1);
+    GoTo(*w, 4);
+    EXPECT_EQ(FloatingOver(*w), 4);
     EXPECT_EQ(BoardImage(*w), lifted);  // carrying draws nothing on the board
     MarkProgressLine(*w);
     Key(*w, Qt::Key_Enter);
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{5, 1, 4, 3, 2, 6, 8, 7, 9}));
-    EXPECT_EQ(w->Game().LastMove(), (game::Move{{{1, 5}}}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{4, 0, 3, 2, 1, 5, 7, 6, 8}));
+    EXPECT_EQ(w->Game().LastMove(), (game::Move{{{0, 4}}}));
     EXPECT_TRUE(ProgressLineRefreshed(*w));
-    EXPECT_TRUE(Alike(CellColour(*w, 5), piece2));
-    EXPECT_TRUE(Alike(CellColour(*w, 1), piece5));
+    EXPECT_TRUE(Alike(CellColour(*w, 4), piece2));
+    EXPECT_TRUE(Alike(CellColour(*w, 0), piece5));
     EXPECT_FALSE(w->FloatingPiece()->Visible());
 
     // Escape: lifted, carried away, put back with nothing changed.
     SetBoard(*w, Pairs);
-    MarkLiftOnce(*w, 4);
+    MarkLiftOnce(*w, 3);
     const QImage before = BoardImage(*w);
     Key(*w, Qt::Key_Return);
-    GoTo(*w, 9);
+    GoTo(*w, 8);
     MarkProgressLine(*w);
     Key(*w, Qt::Key_Escape);
     EXPECT_FALSE(w->Game().Dragging());
@@ -203,9 +203,9 @@ TEST(KeyboardPlay, DragModeCarriesTheLiftedPieceCellByCellAndDropsItAsTheMouseDo
     EXPECT_EQ(BoardImage(*w), before);
     EXPECT_FALSE(ProgressLineRefreshed(*w));
     EXPECT_FALSE(w->Menu().undo->Enabled());
-    EXPECT_EQ(FramedCell(*w), 9);
+    EXPECT_EQ(FramedCell(*w), 8);
     // Nor does a mouse release drop it afterwards.
-    Release(*w, w->Board(), CellCentre(*w, 2));
+    Release(*w, w->Board(), CellCentre(*w, 1));
     EXPECT_EQ(Pieces(*w), Pairs);
 }
 
@@ -218,31 +218,31 @@ TEST(KeyboardPlay, APieceInTheKeyboardsHandsIsLeftAloneByThePointerTillAPress) {
     ASSERT_TRUE(w->Game().CarryingPiece());
     // A pointer passing over the board, even with a button reported held, does
     // not take the piece from the cursor's cell.
-    MoveTo(*w, w->Board(), CellCentre(*w, 6));
-    MoveTo(*w, w->Board(), CellCentre(*w, 9), Qt::NoModifier);
-    EXPECT_EQ(FloatingOver(*w), 2);
+    MoveTo(*w, w->Board(), CellCentre(*w, 5));
+    MoveTo(*w, w->Board(), CellCentre(*w, 8), Qt::NoModifier);
+    EXPECT_EQ(FloatingOver(*w), 1);
     // A press lifts afresh where it is; the piece lifted before is back in
     // its cell, shown there again.
-    Press(*w, w->Board(), CellCentre(*w, 6));
-    EXPECT_EQ(w->Game().LiftedCell(), 6);
-    EXPECT_EQ(FramedCell(*w), 0);
-    EXPECT_NE(CellColour(*w, 1), QColor(Qt::black));
-    MoveTo(*w, w->Board(), CellCentre(*w, 3));
-    Release(*w, w->Board(), CellCentre(*w, 3));
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 6, 3, 5, 4, 8, 7, 9}));
+    Press(*w, w->Board(), CellCentre(*w, 5));
+    EXPECT_EQ(w->Game().LiftedCell(), 5);
+    EXPECT_EQ(FramedCell(*w), -1);
+    EXPECT_NE(CellColour(*w, 0), QColor(Qt::black));
+    MoveTo(*w, w->Board(), CellCentre(*w, 2));
+    Release(*w, w->Board(), CellCentre(*w, 2));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 0, 5, 2, 4, 3, 7, 6, 8}));
 
     // A piece lifted by the mouse, then moved by a key, is the keyboard's.
-    Press(*w, w->Board(), CellCentre(*w, 1));
+    Press(*w, w->Board(), CellCentre(*w, 0));
     Key(*w, Qt::Key_Down);  // shows the cursor where the press was: the piece is laid there
-    EXPECT_EQ(FloatingOver(*w), 1);
+    EXPECT_EQ(FloatingOver(*w), 0);
     Key(*w, Qt::Key_Down);
-    EXPECT_EQ(FloatingOver(*w), 4);
-    MoveTo(*w, w->Board(), CellCentre(*w, 9));
-    Release(*w, w->Board(), CellCentre(*w, 9));
+    EXPECT_EQ(FloatingOver(*w), 3);
+    MoveTo(*w, w->Board(), CellCentre(*w, 8));
+    Release(*w, w->Board(), CellCentre(*w, 8));
     EXPECT_TRUE(w->Game().Dragging());
-    EXPECT_EQ(FloatingOver(*w), 4);
+    EXPECT_EQ(FloatingOver(*w), 3);
     Key(*w, Qt::Key_Space);
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{3, 1, 6, 2, 5, 4, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 0, 5, 1, 4, 3, 7, 6, 8}));
 }
 
 TEST(KeyboardPlay, SwapModeSelectsSwapsAndCancelsAsClicksDo) {
@@ -252,33 +252,33 @@ TEST(KeyboardPlay, SwapModeSelectsSwapsAndCancelsAsClicksDo) {
     Key(*w, Qt::Key_Home);
     Key(*w, Qt::Key_Space);
     ASSERT_TRUE(w->Game().HasSelection());
-    EXPECT_EQ(w->Game().SelectedCell(), 1);
-    EXPECT_EQ(FloatingOver(*w), 1);
-    EXPECT_EQ(CellColour(*w, 1), CellColour(*w, 1));
-    EXPECT_NE(CellColour(*w, 1), QColor(Qt::black));  // a selection leaves no hole
-    GoTo(*w, 3);
-    EXPECT_EQ(FloatingOver(*w), 1);  // the selection stays over its own cell
+    EXPECT_EQ(w->Game().SelectedCell(), 0);
+    EXPECT_EQ(FloatingOver(*w), 0);
+    EXPECT_EQ(CellColour(*w, 0), CellColour(*w, 0));
+    EXPECT_NE(CellColour(*w, 0), QColor(Qt::black));  // a selection leaves no hole
+    GoTo(*w, 2);
+    EXPECT_EQ(FloatingOver(*w), 0);  // the selection stays over its own cell
     Key(*w, Qt::Key_Escape);
     EXPECT_FALSE(w->Game().HasSelection());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     Key(*w, Qt::Key_Enter);
-    EXPECT_EQ(w->Game().SelectedCell(), 3);
+    EXPECT_EQ(w->Game().SelectedCell(), 2);
     Key(*w, Qt::Key_Space);  // the same cell again: cancelled
     EXPECT_FALSE(w->Game().HasSelection());
     Key(*w, Qt::Key_Space);
-    GoTo(*w, 4);
+    GoTo(*w, 3);
     MarkProgressLine(*w);
     Key(*w, Qt::Key_Return);
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 0, 2, 3, 4, 5, 7, 6, 8}));
     EXPECT_FALSE(w->Game().HasSelection());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     EXPECT_TRUE(ProgressLineRefreshed(*w));
 }
 
 TEST(KeyboardPlay, ShiftCtrlAndBothWithEnterAreTheAssists) {
-    // A cycle of three in cells 1, 2, 3; each assist done by keys and by the
+    // A cycle of three in cells 0, 1, 2; each assist done by keys and by the
     // right button from the same board gives the same board.
-    const std::vector<int> cycle{2, 3, 1, 5, 4, 6, 7, 8, 9};
+    const std::vector<int> cycle{1, 2, 0, 4, 3, 5, 6, 7, 8};
     struct Case {
         Qt::KeyboardModifiers keys;
         const char* name;
@@ -291,10 +291,10 @@ TEST(KeyboardPlay, ShiftCtrlAndBothWithEnterAreTheAssists) {
             auto w = OpenGame();
             if (swapMode) Choose(w->Menu().swapMode);
             SetBoard(*w, cycle);
-            Click(*w, w->Board(), CellCentre(*w, 1), Qt::RightButton, c.keys);
+            Click(*w, w->Board(), CellCentre(*w, 0), Qt::RightButton, c.keys);
             const auto byMouse = Pieces(*w);
             SetBoard(*w, cycle);
-            Key(*w, Qt::Key_Return, c.keys);  // shows the cursor on cell 1 only
+            Key(*w, Qt::Key_Return, c.keys);  // shows the cursor on cell 0 only
             EXPECT_EQ(Pieces(*w), cycle) << c.name;
             Key(*w, Qt::Key_Return, c.keys);
             EXPECT_EQ(Pieces(*w), byMouse) << c.name << (swapMode ? " swap" : " drag");
@@ -307,24 +307,24 @@ TEST(KeyboardPlay, AMousePressHidesTheCursorUntilTheNextKeyShowsItThere) {
     auto w = OpenGame();
     SetBoard(*w, Pairs);
     Key(*w, Qt::Key_Down);
-    ASSERT_EQ(FramedCell(*w), 1);
-    Click(*w, w->Board(), CellCentre(*w, 8));  // a lift and a drop in place
-    EXPECT_EQ(FramedCell(*w), 0);
+    ASSERT_EQ(FramedCell(*w), 0);
+    Click(*w, w->Board(), CellCentre(*w, 7));  // a lift and a drop in place
+    EXPECT_EQ(FramedCell(*w), -1);
     Key(*w, Qt::Key_Down);
-    EXPECT_EQ(FramedCell(*w), 8);  // shown where the mouse was, not moved
+    EXPECT_EQ(FramedCell(*w), 7);  // shown where the mouse was, not moved
     Key(*w, Qt::Key_Down);
-    EXPECT_EQ(FramedCell(*w), 8);  // the bottom edge
+    EXPECT_EQ(FramedCell(*w), 7);  // the bottom edge
     Press(*w, w->Board(), QPointF(-20, 100));  // on the border
-    EXPECT_EQ(FramedCell(*w), 0);
+    EXPECT_EQ(FramedCell(*w), -1);
     Release(*w, w->Board(), QPointF(-20, 100));
     Key(*w, Qt::Key_Up);
-    EXPECT_EQ(FramedCell(*w), 8);
+    EXPECT_EQ(FramedCell(*w), 7);
 }
 
 TEST(KeyboardPlay, KeysDoNothingWhileADialogIsUp) {
     auto w = OpenGame();
     SetBoard(*w, Pairs);
-    w->Game().SendHome(1);  // something to undo
+    w->Game().SendHome(0);  // something to undo
     bool checked = false;
     WhenModalAppears([&](QWidget* modal) {
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Return})
@@ -335,7 +335,7 @@ TEST(KeyboardPlay, KeysDoNothingWhileADialogIsUp) {
         EXPECT_FALSE(w->Game().CursorShown());
         EXPECT_FALSE(w->Game().Dragging());
         EXPECT_TRUE(w->Game().CanUndo());
-        EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+        EXPECT_EQ(Pieces(*w), (std::vector<int>{0, 1, 3, 2, 4, 5, 7, 6, 8}));
         checked = true;
         static_cast<QDialog*>(modal)->reject();
     });
@@ -357,9 +357,9 @@ TEST(KeyboardPlay, TheMenusKeepTheirAccessKeys) {
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
     QApplication::processEvents();
     EXPECT_EQ(w->Game().Mode(), game::PlayMode::Swap);
-    EXPECT_EQ(w->Game().CursorCell(), 1);
+    EXPECT_EQ(w->Game().CursorCell(), 0);
     Key(*w, Qt::Key_Right);
-    EXPECT_EQ(w->Game().CursorCell(), 2);
+    EXPECT_EQ(w->Game().CursorCell(), 1);
     // While a menu is open, the arrows and Escape work the menu; a second
     // Escape leaves the menu bar for the board.
     Key(*w, Qt::Key_M, Qt::AltModifier);
@@ -367,10 +367,10 @@ TEST(KeyboardPlay, TheMenusKeepTheirAccessKeys) {
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     Key(*w, Qt::Key_Escape);
-    EXPECT_EQ(w->Game().CursorCell(), 2);
+    EXPECT_EQ(w->Game().CursorCell(), 1);
     EXPECT_EQ(w->Game().Mode(), game::PlayMode::Swap);
     Key(*w, Qt::Key_Left);
-    EXPECT_EQ(w->Game().CursorCell(), 1);
+    EXPECT_EQ(w->Game().CursorCell(), 0);
 }
 
 TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
@@ -384,8 +384,8 @@ TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
             for (int perSide : {3, 12}) {
                 Choose(w->Menu().piecesPerSide[perSide]);
                 Key(*w, Qt::Key_Right);
-                GoTo(*w, perSide + 2);
-                ASSERT_EQ(FramedCell(*w), perSide + 2);
+                GoTo(*w, perSide + 1);
+                ASSERT_EQ(FramedCell(*w), perSide + 1);
                 // Across the framed cell's left edge, at its middle: the frame's
                 // outer black line, its white band, its inner black line.
                 const QRect cell = w->View().CellPixels(perSide + 2).translated(w->Board()->pos());
@@ -401,7 +401,7 @@ TEST(CursorFrame, ShowsOnDarkAndLightPicturesAtEveryScale) {
                         Key(*w, Qt::Key_Left);
                         Key(*w, Qt::Key_Space);
                         Key(*w, Qt::Key_Right);
-                        ASSERT_EQ(FloatingOver(*w), perSide + 2);
+                        ASSERT_EQ(FloatingOver(*w), perSide + 1);
                     }
                     const QRect frame = w->View().FrameRect();
                     EXPECT_EQ(window::CursorFrame::BandWidth(frame.size()), band);
@@ -427,17 +427,17 @@ TEST(CursorFrame, ShowsRoundCellsTooSmallToHoldIt) {
     tiny.fill(Qt::white);
     PutPictureInPlay(*w, tiny);
     Choose(w->Menu().piecesPerSide[12]);
-    Key(*w, Qt::Key_Down);  // shows the cursor on cell 1
+    Key(*w, Qt::Key_Down);  // shows the cursor on cell 0
     Key(*w, Qt::Key_Down);
     Key(*w, Qt::Key_Right);
-    ASSERT_EQ(w->Game().CursorCell(), 14);
+    ASSERT_EQ(w->Game().CursorCell(), 13);
     for (const bool lifted : {false, true}) {
         if (lifted) Key(*w, Qt::Key_Space);
         ASSERT_EQ(w->Game().Dragging(), lifted);
         const QRect frame = w->View().FrameRect();
         EXPECT_GE(frame.width(), window::CursorFrame::LeastSide);
         EXPECT_GE(frame.height(), window::CursorFrame::LeastSide);
-        const QRect cell = w->View().CellPixels(14).translated(w->Board()->pos());
+        const QRect cell = w->View().CellPixels(13).translated(w->Board()->pos());
         EXPECT_TRUE(frame.contains(cell.center()));
         const QImage shot = w->grab().toImage();
         const QPoint at = frame.topLeft() + w->centralWidget()->pos() + QPoint(0, frame.height() / 2);

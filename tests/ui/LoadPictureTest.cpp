@@ -44,7 +44,7 @@ QImage Blocks(int width, int height, int piecesPerSide) {
     for (int r = 0; r < piecesPerSide; ++r)
         for (int c = 0; c < piecesPerSide; ++c)
             p.fillRect(c * width / piecesPerSide, r * height / piecesPerSide, width / piecesPerSide,
-                       height / piecesPerSide, BlockColour(c + piecesPerSide * r + 1));
+                       height / piecesPerSide, BlockColour(c + piecesPerSide * r));
     return image;
 }
 
@@ -88,7 +88,7 @@ TEST(LoadPicture, ChosenPictureIsLaidOutAndDealtWithTheSameSos) {
     driver::Choose(w->Menu().piecesPerSide[4]);
     // A piece selected in Swap Mode, still waiting after the switch back.
     w->Game().SwitchMode();
-    w->Game().Take(1);
+    w->Game().Take(0);
     w->Game().SwitchMode();
     ASSERT_TRUE(w->Game().HasSelection());
     w->SetBackColor(Qt::black);
@@ -121,7 +121,7 @@ TEST(LoadPicture, ChosenPictureIsLaidOutAndDealtWithTheSameSos) {
     // The board was laid out before the pieces went on it: every cell shows
     // its piece's colour at its centre.
     const QImage board = driver::BoardImage(*w);
-    for (int cell = 1; cell <= 16; ++cell) {
+    for (int cell = 0; cell < 16; ++cell) {
         const QPointF c = driver::CellCentre(*w, cell);
         EXPECT_EQ(board.pixel(int(c.x() / platform::TwipsPerPixel), int(c.y() / platform::TwipsPerPixel)), BlockColour(w->Game().Pieces().PieceInCell()[cell]).rgb())
             << "cell " << cell;
@@ -178,7 +178,7 @@ TEST(LoadPicture, CancelOrAFileThatIsNoPictureChangesNothing) {
 // picture and the request to choose another.
 TEST(LoadPicture, CancelAfterTheCompletionQuestionsKeepsTheirState) {
     auto w = OpenGame();
-    driver::SetBoard(*w, {1, 2, 3, 4, 5, 6, 7, 8, 9});  // the last piece home
+    driver::SetBoard(*w, {0, 1, 2, 3, 4, 5, 6, 7, 8});  // the last piece home
     driver::ClickPanel(*w, w->QuestionBar(), 1);  // Yes, another puzzle
     const QImage solved = driver::BoardImage(*w);
     CancelDialog();

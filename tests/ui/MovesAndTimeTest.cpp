@@ -25,8 +25,8 @@ using driver::SetBoard;
 
 namespace {
 
-// Two pairs out of place (cells 1 and 2, 3 and 4): two moves finish it.
-const std::vector<int> TwoPairs{2, 1, 4, 3, 5, 6, 7, 8, 9};
+// Two pairs out of place (cells 0 and 1, 2 and 3): two moves finish it.
+const std::vector<int> TwoPairs{1, 0, 3, 2, 4, 5, 6, 7, 8};
 
 QString Record(const window::JigsawWindow& w) { return w.Record().Text(); }
 
@@ -48,9 +48,9 @@ void ExpectShownBeside(const window::JigsawWindow& w, platform::StatusBar* bar) 
 // Plays the two moves that finish TwoPairs, `seconds` apart.
 void FinishTwoPairs(window::JigsawWindow& w, qint64 seconds) {
     Wait(seconds * 1000);
-    Drag(w, 1, 2);
+    Drag(w, 0, 1);
     Wait(seconds * 1000);
-    Drag(w, 3, 4);
+    Drag(w, 2, 3);
 }
 
 class MovesAndTime : public ::testing::Test {
@@ -66,30 +66,30 @@ TEST_F(MovesAndTime, CountsEveryKindOfMoveAndFollowsUndoAndRedo) {
     auto w = OpenGame();
     EXPECT_FALSE(w->Menu().showRecord->Checked()) << "off until the player asks";
     EXPECT_EQ(w->Menu().showRecord->Caption(), "&Moves and Time");
-    SetBoard(*w, {2, 3, 1, 5, 4, 6, 8, 7, 9});
+    SetBoard(*w, {1, 2, 0, 4, 3, 5, 7, 6, 8});
     Choose(w->Menu().showRecord);
     EXPECT_TRUE(w->Menu().showRecord->Checked());
     EXPECT_EQ(Record(*w), "0 moves, 0:00");
     ExpectShownBeside(*w, w->ProgressLine());
 
-    Drag(*w, 1, 1);  // dropped where it lay: no move
+    Drag(*w, 0, 0);  // dropped where it lay: no move
     EXPECT_EQ(Record(*w), "0 moves, 0:00");
-    Drag(*w, 1, 6);
+    Drag(*w, 0, 5);
     EXPECT_EQ(Record(*w), "1 move, 0:00");
-    Click(*w, w->Board(), CellCentre(*w, 2), Qt::RightButton, Qt::ShiftModifier);  // send home
-    Click(*w, w->Board(), CellCentre(*w, 4), Qt::RightButton, Qt::ControlModifier);  // fetch
-    Click(*w, w->Board(), CellCentre(*w, 9), Qt::RightButton, Qt::ShiftModifier);  // home already
+    Click(*w, w->Board(), CellCentre(*w, 1), Qt::RightButton, Qt::ShiftModifier);  // send home
+    Click(*w, w->Board(), CellCentre(*w, 3), Qt::RightButton, Qt::ControlModifier);  // fetch
+    Click(*w, w->Board(), CellCentre(*w, 8), Qt::RightButton, Qt::ShiftModifier);  // home already
     EXPECT_EQ(Record(*w), "3 moves, 0:00");
-    Key(*w, Qt::Key_Home);  // the keyboard: lift on cell 7, carry right, put down
+    Key(*w, Qt::Key_Home);  // the keyboard: lift on cell 6, carry right, put down
     Key(*w, Qt::Key_Home);
-    ASSERT_EQ(w->Game().CursorCell(), 7);
+    ASSERT_EQ(w->Game().CursorCell(), 6);
     Key(*w, Qt::Key_Space);
     Key(*w, Qt::Key_Right);
     Key(*w, Qt::Key_Space);
     EXPECT_EQ(Record(*w), "4 moves, 0:00");
     Choose(w->Menu().swapMode);
-    Click(*w, w->Board(), CellCentre(*w, 6));
-    Click(*w, w->Board(), CellCentre(*w, 5));  // a swap
+    Click(*w, w->Board(), CellCentre(*w, 5));
+    Click(*w, w->Board(), CellCentre(*w, 4));  // a swap
     EXPECT_EQ(Record(*w), "5 moves, 0:00");
 
     Key(*w, Qt::Key_Z, Qt::ControlModifier);
@@ -162,8 +162,8 @@ TEST_F(MovesAndTime, AFinishedPuzzleKeepsItsRecordAndTheBest) {
     const Game games[] = {
         {"slower, more moves",
          [&] {
-             Drag(*w, 1, 3);  // a detour: four moves
-             Drag(*w, 1, 3);
+             Drag(*w, 0, 2);  // a detour: four moves
+             Drag(*w, 0, 2);
              FinishTwoPairs(*w, 30);
          },
          "4 moves, 1:00\nBest: 2 moves, 0:40"},
@@ -171,8 +171,8 @@ TEST_F(MovesAndTime, AFinishedPuzzleKeepsItsRecordAndTheBest) {
         {"as many moves, slower",
          [&] {
              Wait(60'000);
-             Click(*w, w->Board(), CellCentre(*w, 1), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
-             Drag(*w, 3, 4);
+             Click(*w, w->Board(), CellCentre(*w, 0), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+             Drag(*w, 2, 3);
          },
          "2 moves, 1:00\nBest: 2 moves, 0:10"},
         {"the same", [&] { FinishTwoPairs(*w, 5); }, "2 moves, 0:10\nBest: 2 moves, 0:10"},
@@ -186,20 +186,20 @@ TEST_F(MovesAndTime, AFinishedPuzzleKeepsItsRecordAndTheBest) {
     }
 
     // The best belongs to each piece count and picture on its own.
-    SetBoard(*w, {2, 1, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    SetBoard(*w, {1, 0, 3, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     FinishTwoPairs(*w, 1);
     EXPECT_EQ(Record(*w), "2 moves, 0:02") << "4 x 4 has no best yet";
     SetBoard(*w, TwoPairs);
-    Click(*w, w->Board(), CellCentre(*w, 1), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+    Click(*w, w->Board(), CellCentre(*w, 0), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
     Wait(1'000);
-    Drag(*w, 3, 4);
+    Drag(*w, 2, 3);
     EXPECT_EQ(Record(*w), "2 moves, 0:01\nFastest yet!");
     QTemporaryDir dir;
     driver::PickInDialog(driver::WritePlainPicture(dir, 60, 60));
     Choose(w->Menu().loadPicture);
     SetBoard(*w, TwoPairs);
-    Drag(*w, 1, 3);  // a detour there and back
-    Drag(*w, 1, 3);
+    Drag(*w, 0, 2);  // a detour there and back
+    Drag(*w, 0, 2);
     FinishTwoPairs(*w, 1);
     EXPECT_EQ(Record(*w), "4 moves, 0:02") << "another picture has no best yet";
     SetBoard(*w, TwoPairs);
@@ -227,7 +227,7 @@ TEST_F(MovesAndTime, BestIsKeptOnlyForPuzzlesFinishedByPlayWithTheRecordOn) {
     // The finished picture, and a finished game restored, are no completions.
     Choose(w->Menu().unscrambled);
     EXPECT_EQ(Record(*w), "0 moves, 0:00");
-    SetBoard(*w, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    SetBoard(*w, {0, 1, 2, 3, 4, 5, 6, 7, 8});
     EXPECT_EQ(Record(*w), "0 moves, 0:00");
     SetBoard(*w, TwoPairs);
     FinishTwoPairs(*w, 1);
@@ -239,12 +239,12 @@ TEST_F(MovesAndTime, RestoreStartsTheRecordAfresh) {
     driver::ProgramFolderForTest folder(dir.path());
     auto w = OpenGame();
     Choose(w->Menu().showRecord);
-    SetBoard(*w, {2, 3, 1, 5, 4, 6, 8, 7, 9});
+    SetBoard(*w, {1, 2, 0, 4, 3, 5, 7, 6, 8});
     Wait(30'000);
-    Drag(*w, 1, 3);
+    Drag(*w, 0, 2);
     EXPECT_EQ(driver::ChooseAnsweringMessages(w->Menu().save), QString());
     Wait(30'000);
-    Drag(*w, 4, 5);
+    Drag(*w, 3, 4);
     EXPECT_EQ(Record(*w), "2 moves, 1:00");
     EXPECT_EQ(driver::ChooseAnsweringMessages(w->Menu().restore), QString());
     EXPECT_EQ(Record(*w), "0 moves, 0:00");
@@ -263,7 +263,7 @@ TEST_F(MovesAndTime, LeavesTheGamesTextsAndSavedGameAsTheyAre) {
     Choose(on->Menu().showCount);
     const auto play = [](window::JigsawWindow& w) {
         SetBoard(w, TwoPairs);
-        Drag(w, 1, 2);
+        Drag(w, 0, 1);
         Wait(5'000);
     };
     struct Texts {
@@ -292,7 +292,7 @@ TEST_F(MovesAndTime, LeavesTheGamesTextsAndSavedGameAsTheyAre) {
     EXPECT_FALSE(off->Record().Label()->isVisible());
     EXPECT_EQ(Record(*on), "1 move, 0:05");
 
-    for (window::JigsawWindow* w : {off.get(), on.get()}) Drag(*w, 3, 4);
+    for (window::JigsawWindow* w : {off.get(), on.get()}) Drag(*w, 2, 3);
     EXPECT_EQ(off->QuestionBar()->PanelAt(0).Text, on->QuestionBar()->PanelAt(0).Text);
     for (int panel = 0; panel < 3; ++panel)
         EXPECT_EQ(off->QuestionBar()->PanelAt(panel).Text, on->QuestionBar()->PanelAt(panel).Text);

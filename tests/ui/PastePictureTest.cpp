@@ -290,16 +290,16 @@ TEST_F(PasteTest, ACopiedFileIsTakenAsADroppedOne) {
 // Ctrl+V while a piece is carried does nothing: the move goes on.
 TEST_F(PasteTest, NothingIsPastedWhileAPieceIsCarried) {
     auto w = OpenGame();
-    driver::SetBoard(*w, {2, 1, 3, 4, 5, 6, 7, 8, 9});
+    driver::SetBoard(*w, {1, 0, 2, 3, 4, 5, 6, 7, 8});
     PutOnClipboard(ImageData(Drawing(50, 50, Qt::red)));
-    driver::Press(*w, w->Board(), driver::CellCentre(*w, 1));
-    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 2));
+    driver::Press(*w, w->Board(), driver::CellCentre(*w, 0));
+    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 1));
     const GameSnapshot carrying(*w);
     driver::PressCtrlV(*w);
     EXPECT_TRUE(GameSnapshot(*w) == carrying);
     EXPECT_FALSE(QFileInfo::exists(folder));
-    driver::Release(*w, w->Board(), driver::CellCentre(*w, 2));
-    EXPECT_EQ(driver::Pieces(*w), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    driver::Release(*w, w->Board(), driver::CellCentre(*w, 1));
+    EXPECT_EQ(driver::Pieces(*w), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 // Where the data folder cannot be made, nothing is pasted and nothing changes.

@@ -78,7 +78,7 @@ TEST(PictureDrop, DoesWhatLoadPictureDoesWithTheFile) {
     for (auto* w : {dropped.get(), loaded.get()}) {
         driver::Choose(w->Menu().swapMode);
         driver::Choose(w->Menu().fitScreen);
-        driver::SetBoard(*w, {1, 2, 3, 4, 5, 6, 7, 8, 9});  // finished: black, a question up
+        driver::SetBoard(*w, {0, 1, 2, 3, 4, 5, 6, 7, 8});  // finished: black, a question up
     }
     DropOnWindow(*dropped, *FilesData({path}));
     driver::PickInDialog(path);
@@ -222,7 +222,7 @@ TEST(PictureDrop, OnAFinishedBoardDuringADragAndWhileADialogIsUp) {
     const QString path = WriteFile(dir, "beach.png", fixtures::WrittenByQt("png", 90, 60));
     auto w = OpenGame();
 
-    driver::SetBoard(*w, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    driver::SetBoard(*w, {0, 1, 2, 3, 4, 5, 6, 7, 8});
     ASSERT_TRUE(w->QuestionBar()->Visible());
     EXPECT_TRUE(DropOnWindow(*w, *FilesData({path})).dropped);
     EXPECT_EQ(w->Game().PictureName(), "beach");
@@ -230,18 +230,18 @@ TEST(PictureDrop, OnAFinishedBoardDuringADragAndWhileADialogIsUp) {
     EXPECT_EQ(w->BackColor(), platform::FixedSizeWindow::ButtonFace());
     EXPECT_GT(w->Game().OutOfPlace(), 0);
 
-    driver::SetBoard(*w, {2, 1, 3, 4, 5, 6, 7, 8, 9});
+    driver::SetBoard(*w, {1, 0, 2, 3, 4, 5, 6, 7, 8});
     const QString other = WriteFile(dir, "other.png", fixtures::WrittenByQt("png", 60, 90));
-    driver::Press(*w, w->Board(), driver::CellCentre(*w, 1));
-    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 2));
+    driver::Press(*w, w->Board(), driver::CellCentre(*w, 0));
+    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 1));
     ASSERT_TRUE(w->Game().CarryingPiece());
     const GameSnapshot carrying(*w);
     const driver::DropAnswer duringDrag = DropOnWindow(*w, *FilesData({other}));
     EXPECT_FALSE(duringDrag.cursor);
     EXPECT_TRUE(GameSnapshot(*w) == carrying);
     EXPECT_TRUE(w->FloatingPiece()->Visible());
-    driver::Release(*w, w->Board(), driver::CellCentre(*w, 2));  // the move goes on to its end
-    EXPECT_EQ(driver::Pieces(*w), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    driver::Release(*w, w->Board(), driver::CellCentre(*w, 1));  // the move goes on to its end
+    EXPECT_EQ(driver::Pieces(*w), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 
     driver::Choose(w->Menu().scrambled);
     const GameSnapshot beforeDialog(*w);

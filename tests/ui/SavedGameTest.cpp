@@ -53,7 +53,7 @@ void ChooseQuietly(platform::MenuItem* item) {
 // All of the game a Restore could change.
 struct Snapshot {
     std::vector<int> board;
-    int sos, pieceCount, outOfPlace;
+    int perSide, pieceCount, outOfPlace;
     std::string name, path;
     QString caption, progress, question;
     bool questionShown;
@@ -76,7 +76,7 @@ Snapshot Take(const window::JigsawWindow& w) {
 
 void ExpectSame(const Snapshot& a, const Snapshot& b) {
     EXPECT_EQ(a.board, b.board);
-    EXPECT_EQ(a.sos, b.sos);
+    EXPECT_EQ(a.perSide, b.perSide);
     EXPECT_EQ(a.pieceCount, b.pieceCount);
     EXPECT_EQ(a.outOfPlace, b.outOfPlace);
     EXPECT_EQ(a.name, b.name);
@@ -141,14 +141,14 @@ protected:
 
 TEST_F(SavedGame, SaveWritesTheExactFile) {
     driver::Choose(w->Menu().piecesPerSide[2]);
-    driver::SetBoard(*w, {3, 1, 4, 2});
+    driver::SetBoard(*w, {2, 0, 3, 1});
 
     ChooseQuietly(w->Menu().save);
     // The built-in picture is saved under its start-up path in the program's folder.
     EXPECT_EQ(ReadCfg().toStdString(),
               StartupPath() + "\r\nSquirrel\r\n 2 \r\n 3 \r\n 1 \r\n 4 \r\n 2 \r\n");
     EXPECT_EQ(FilesInFolder(), QStringList{"Jigsaw.cfg"});  // no temporary file left behind
-    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<int>{0, 3, 1, 4, 2}));  // Save changes nothing
+    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<int>{2, 0, 3, 1}));  // Save changes nothing
 }
 
 TEST_F(SavedGame, SaveThenRestoreBringsTheGameBack) {
@@ -163,7 +163,7 @@ TEST_F(SavedGame, SaveThenRestoreBringsTheGameBack) {
     ASSERT_EQ(w->Game().PiecesPerSide(), 6);
     // A piece selected in Swap Mode, still waiting after the switch back.
     w->Game().SwitchMode();
-    w->Game().Take(1);
+    w->Game().Take(0);
     w->Game().SwitchMode();
     ASSERT_TRUE(w->Game().HasSelection());
     ChooseQuietly(w->Menu().restore);
@@ -192,7 +192,7 @@ TEST_F(SavedGame, RestoreLoadsThePictureFromItsPath) {
     EXPECT_EQ(w->Game().PicturePath(), path.toStdString());
     EXPECT_EQ(w->Game().PictureName(), " my pic ");
     EXPECT_EQ(w->Caption(), window::ContactLine() + " -  my pic  - 3 x 3 - Drag Mode");
-    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<int>{0, 2, 1, 3, 4, 5, 6, 9, 8, 7}));
+    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<int>{1, 0, 2, 3, 4, 5, 8, 7, 6}));
     EXPECT_TRUE(w->Picture().Image() == picture);
     EXPECT_EQ(w->Picture().Width(), platform::PixelsToTwips(300));
     EXPECT_EQ(w->Board()->Width(), platform::PixelsToTwips(300 + 4));  // laid out for the picture
@@ -200,7 +200,7 @@ TEST_F(SavedGame, RestoreLoadsThePictureFromItsPath) {
     EXPECT_EQ(w->ProgressLine()->PanelAt(0).Text, "Here's your puzzle to solve!");
     EXPECT_FALSE(w->QuestionBar()->Visible());
 
-    // The pieces on the board are the stored ones: cell 6 holds its own piece
+    // The pieces on the board are the stored ones: cell 5 holds its own piece
     // and shows the picture's part for it.
     const QImage board = driver::BoardImage(*w);
     const QPoint inCell6(board.width() * 5 / 6, board.height() / 2);
@@ -335,7 +335,7 @@ TEST_F(SavedGame, RestoreOfAFileItCannotUseChangesNothing) {
     // A failure keeps nothing open: the next Restore of a good file works.
     WriteCfg(head + NumberLines({2, 3, 1, 4, 2}));
     ChooseQuietly(w->Menu().restore);
-    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<int>{0, 3, 1, 4, 2}));
+    EXPECT_EQ(w->Game().Pieces().PieceInCell(), (std::vector<int>{2, 0, 3, 1}));
 }
 
 // Lets this process write only the first few bytes of any file; a write beyond

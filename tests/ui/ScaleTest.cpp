@@ -52,7 +52,7 @@ void UsePicture(JigsawWindow& w, const QImage& picture) { driver::PutPictureInPl
 // Every piece home, as when the last one is put there: the first question comes up.
 void FinishPuzzle(JigsawWindow& w) {
     std::vector<int> home;
-    for (int c = 1; c <= w.Game().Pieces().CellCount(); ++c) home.push_back(static_cast<int>(c));
+    for (int c = 0; c < w.Game().Pieces().CellCount(); ++c) home.push_back(static_cast<int>(c));
     driver::SetBoard(w, home);
 }
 
@@ -164,7 +164,7 @@ void ExpectSharpPiecesInFrames(const JigsawWindow& w) {
     for (int line = 0; line < perSide; ++line)
         for (const bool row : {true, false}) {
             // Through the middle of one row (or column) of cells.
-            const game::Rect cell = game::CellRect(row ? line * perSide + 1 : line + 1, perSide,
+            const game::Rect cell = game::CellRect(row ? line * perSide : line, perSide,
                                                       w.Board()->ScaleWidth(), w.Board()->ScaleHeight());
             const int at = static_cast<int>((row ? cell.y + cell.h / 2 : cell.x + cell.w / 2) / platform::TwipsPerPixel);
             const auto runs = BoardColourRuns(image, row, at);
@@ -186,7 +186,7 @@ void ExpectSharpPiecesInFrames(const JigsawWindow& w) {
 
 void ExpectEveryPieceFromItsPlace(const JigsawWindow& w, double meanTolerance, double worstTolerance) {
     const QImage board = driver::BoardImage(w);
-    for (int c = 1; c <= w.Game().Pieces().CellCount(); ++c) {
+    for (int c = 0; c < w.Game().Pieces().CellCount(); ++c) {
         const Mismatch m = CellMismatch(w, board, c);
         EXPECT_LE(m.mean, meanTolerance) << "cell " << c << " piece " << w.Game().Pieces().PieceInCell()[c];
         EXPECT_LE(m.worst, worstTolerance) << "cell " << c << " piece " << w.Game().Pieces().PieceInCell()[c];
@@ -359,7 +359,7 @@ TEST_F(ScaleTest, ThePhotographIsCutFromTheRightPlacesAtFitScreen) {
     ExpectEveryPieceFromItsPlace(*w, 6, 60);
     // The board's colour shows between the pieces.
     const QImage& image = driver::BoardImage(*w);
-    const game::Rect second = game::CellRect(2, 4, w->Board()->ScaleWidth(), w->Board()->ScaleHeight());
+    const game::Rect second = game::CellRect(1, 4, w->Board()->ScaleWidth(), w->Board()->ScaleHeight());
     const auto runs = BoardColourRuns(image, true, static_cast<int>((second.y + second.h / 2) / platform::TwipsPerPixel));
     EXPECT_GE(runs.size(), 3u);
 }
@@ -371,7 +371,7 @@ TEST_F(ScaleTest, AtThePicturesOwnSizePiecesAreExactCopiesOfItsPixels) {
     driver::Choose(w->Menu().piecesPerSide[7]);
     const QImage& image = driver::BoardImage(*w);
     const QImage& picture = w->Picture().Image();
-    for (int c = 1; c <= w->Game().Pieces().CellCount(); ++c) {
+    for (int c = 0; c < w->Game().Pieces().CellCount(); ++c) {
         const game::Rect dst = game::Inset(game::CellRect(c, 7, 6000, 4110), 10);
         const game::Rect src = game::Inset(game::PiecePart(w->Game().Pieces().PieceInCell()[c], 7, 6000, 4110), 10);
         // The offset from board pixels to picture pixels, to the nearest pixel.
@@ -405,7 +405,7 @@ TEST_F(ScaleTest, AShrunkPictureAveragesThePixelsEachBoardPixelCovers) {
     const QImage& image = driver::BoardImage(*w);
     double sum = 0, squares = 0;
     int n = 0;
-    for (int c = 1; c <= w->Game().Pieces().CellCount(); ++c) {
+    for (int c = 0; c < w->Game().Pieces().CellCount(); ++c) {
         const game::Rect dst = game::Inset(
             game::CellRect(c, w->Game().PiecesPerSide(), w->Board()->ScaleWidth(), w->Board()->ScaleHeight()), 10);
         for (int j = (dst.y + 30) / platform::TwipsPerPixel; j < (dst.y + dst.h - 30) / platform::TwipsPerPixel; ++j)
@@ -432,7 +432,7 @@ TEST_F(ScaleTest, ShowFlipsBetweenTheCountAndTheGreetingAndRecounts) {
               QStringLiteral(" %1 pieces are out of place.").arg(driver::CountOutOfPlace(*w)));
 
     // Each Show counts the board afresh.
-    driver::SetBoard(*w, {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    driver::SetBoard(*w, {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     driver::Choose(w->Menu().showCount);
     EXPECT_FALSE(w->Menu().showCount->Checked());
     EXPECT_EQ(w->Game().OutOfPlace(), 2);

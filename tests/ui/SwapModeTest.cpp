@@ -11,7 +11,7 @@ using namespace driver;
 
 namespace {
 
-const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
+const std::vector<int> Pairs{1, 0, 3, 2, 4, 5, 7, 6, 8};  // six out of place
 
 std::unique_ptr<window::JigsawWindow> OpenInSwapMode(const std::vector<int>& pieces) {
     auto w = OpenGame();
@@ -53,13 +53,13 @@ QString CaptionFor(bool dragMode) {
 TEST(SwapMode, ClickSelectsAPieceShownOverItsOwnCell) {
     auto w = OpenInSwapMode(Pairs);
     const QImage before = BoardImage(*w);
-    const QColor piece = CellColour(*w, 4);
+    const QColor piece = CellColour(*w, 3);
     MarkProgressLine(*w);
-    Click(*w, w->Board(), CellCentre(*w, 4));
-    const game::Rect cell = game::CellRect(4, 3, 6000, 4110);
+    Click(*w, w->Board(), CellCentre(*w, 3));
+    const game::Rect cell = game::CellRect(3, 3, 6000, 4110);
     EXPECT_TRUE(w->Game().HasSelection());
-    EXPECT_EQ(w->Game().SelectedCell(), 4);
-    EXPECT_EQ(w->Game().Pieces().PieceIn(4), 3);
+    EXPECT_EQ(w->Game().SelectedCell(), 3);
+    EXPECT_EQ(w->Game().Pieces().PieceIn(3), 2);
     EXPECT_TRUE(w->FloatingPiece()->Visible());
     EXPECT_EQ(w->FloatingPiece()->Left(), w->Board()->Left() + float(cell.x));
     EXPECT_EQ(w->FloatingPiece()->Top(), w->Board()->Top() + float(cell.y));
@@ -68,7 +68,7 @@ TEST(SwapMode, ClickSelectsAPieceShownOverItsOwnCell) {
     EXPECT_EQ(BoardImage(*w), before);  // no mark, nothing repainted
     EXPECT_FALSE(ProgressLineRefreshed(*w));
     // Moves and releases on the board do nothing in Swap Mode.
-    MoveTo(*w, w->Board(), CellCentre(*w, 9));
+    MoveTo(*w, w->Board(), CellCentre(*w, 8));
     EXPECT_EQ(w->FloatingPiece()->Left(), w->Board()->Left() + float(cell.x));
 }
 
@@ -89,15 +89,15 @@ TEST(SwapMode, SelectionIsCancelledOnItsOwnCellOrOnTheCopyWithAnyButton) {
     };
     for (const Case& c : cases) {
         auto w = OpenInSwapMode(Pairs);
-        Click(*w, w->Board(), CellCentre(*w, 4));
+        Click(*w, w->Board(), CellCentre(*w, 3));
         const QImage before = BoardImage(*w);
         MarkProgressLine(*w);
         const PressCounter onBoard(w->Board());
         if (c.onCopy) {
-            Click(*w, w->Board(), OnTheCopy(*w, 4), c.button, c.keys);
+            Click(*w, w->Board(), OnTheCopy(*w, 3), c.button, c.keys);
             EXPECT_EQ(onBoard.presses, 0) << c.how;  // the copy took the click, not the board
         } else {
-            Click(*w, w->Board(), UncoveredPartOf(*w, 4));
+            Click(*w, w->Board(), UncoveredPartOf(*w, 3));
             EXPECT_EQ(onBoard.presses, 1) << c.how;
         }
         EXPECT_FALSE(w->Game().HasSelection()) << c.how;
@@ -106,41 +106,41 @@ TEST(SwapMode, SelectionIsCancelledOnItsOwnCellOrOnTheCopyWithAnyButton) {
         EXPECT_EQ(BoardImage(*w), before) << c.how;
         EXPECT_FALSE(ProgressLineRefreshed(*w)) << c.how;
         // The next click selects afresh.
-        Click(*w, w->Board(), CellCentre(*w, 1));
+        Click(*w, w->Board(), CellCentre(*w, 0));
         EXPECT_TRUE(w->Game().HasSelection()) << c.how;
-        EXPECT_EQ(w->Game().SelectedCell(), 1) << c.how;
+        EXPECT_EQ(w->Game().SelectedCell(), 0) << c.how;
     }
 }
 
 TEST(SwapMode, ClickOnAnotherCellSwapsThePieces) {
     auto w = OpenInSwapMode(Pairs);
-    const QColor piece3 = CellColour(*w, 4), piece4 = CellColour(*w, 3);
-    Click(*w, w->Board(), CellCentre(*w, 4));
-    MarkProgressLine(*w);
+    const QColor piece3 = CellColour(*w, 3), piece4 = CellColour(*w, 2);
     Click(*w, w->Board(), CellCentre(*w, 3));
+    MarkProgressLine(*w);
+    Click(*w, w->Board(), CellCentre(*w, 2));
     QApplication::processEvents();
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 0, 2, 3, 4, 5, 7, 6, 8}));
     EXPECT_EQ(w->Game().OutOfPlace(), 4);
     EXPECT_FALSE(w->Game().HasSelection());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     EXPECT_TRUE(ProgressLineRefreshed(*w));
-    EXPECT_TRUE(Alike(CellColour(*w, 3), piece3));
-    EXPECT_TRUE(Alike(CellColour(*w, 4), piece4));
+    EXPECT_TRUE(Alike(CellColour(*w, 2), piece3));
+    EXPECT_TRUE(Alike(CellColour(*w, 3), piece4));
     EXPECT_FALSE(w->QuestionBar()->Visible());
 }
 
 TEST(SwapMode, SwapThatBringsTheLastPieceHomeShowsTheCompletion) {
-    auto w = OpenInSwapMode({1, 2, 4, 3});
+    auto w = OpenInSwapMode({0, 1, 3, 2});
     const int beeps = driver::Desktop().chimes;
+    Click(*w, w->Board(), CellCentre(*w, 2));
     Click(*w, w->Board(), CellCentre(*w, 3));
-    Click(*w, w->Board(), CellCentre(*w, 4));
     EXPECT_EQ(w->Game().OutOfPlace(), 0);
     EXPECT_EQ(driver::Desktop().chimes, beeps + 1);
     EXPECT_EQ(w->BackColor(), QColor(Qt::black));
     EXPECT_TRUE(w->QuestionBar()->Visible());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     // The solved board ignores clicks.
-    Click(*w, w->Board(), CellCentre(*w, 1));
+    Click(*w, w->Board(), CellCentre(*w, 0));
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     EXPECT_FALSE(w->Game().HasSelection());
 }
@@ -168,36 +168,36 @@ TEST(SwapMode, EachModeItemSwitchesTheModeAndTheCaptionFollows) {
 
 TEST(SwapMode, SelectionSurvivesASwitchToDragModeAndBack) {
     auto w = OpenInSwapMode(Pairs);
-    Click(*w, w->Board(), CellCentre(*w, 7));
+    Click(*w, w->Board(), CellCentre(*w, 6));
     Choose(w->Menu().dragMode);
     EXPECT_FALSE(w->FloatingPiece()->Visible());
     EXPECT_TRUE(w->Game().HasSelection());
-    EXPECT_EQ(w->Game().SelectedCell(), 7);
+    EXPECT_EQ(w->Game().SelectedCell(), 6);
     Choose(w->Menu().swapMode);
     EXPECT_FALSE(w->FloatingPiece()->Visible());
-    Click(*w, w->Board(), CellCentre(*w, 8));
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 4, 3, 5, 6, 7, 8, 9}));
+    Click(*w, w->Board(), CellCentre(*w, 7));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 0, 3, 2, 4, 5, 6, 7, 8}));
     EXPECT_FALSE(w->Game().HasSelection());
 
     // Switching back, a click on the selected cell cancels instead.
-    Click(*w, w->Board(), CellCentre(*w, 1));
+    Click(*w, w->Board(), CellCentre(*w, 0));
     Choose(w->Menu().dragMode);
     Choose(w->Menu().swapMode);
-    Click(*w, w->Board(), CellCentre(*w, 1));
+    Click(*w, w->Board(), CellCentre(*w, 0));
     EXPECT_FALSE(w->Game().HasSelection());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 4, 3, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 0, 3, 2, 4, 5, 6, 7, 8}));
 }
 
 TEST(SwapMode, DropInDragModeEndsAPendingSelection) {
     auto w = OpenInSwapMode(Pairs);
-    Click(*w, w->Board(), CellCentre(*w, 1));
+    Click(*w, w->Board(), CellCentre(*w, 0));
     Choose(w->Menu().dragMode);
-    Drag(*w, 3, 4);
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
+    Drag(*w, 2, 3);
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 0, 2, 3, 4, 5, 7, 6, 8}));
     Choose(w->Menu().swapMode);
-    Click(*w, w->Board(), CellCentre(*w, 2));  // selects, as nothing is pending
+    Click(*w, w->Board(), CellCentre(*w, 1));  // selects, as nothing is pending
     EXPECT_TRUE(w->Game().HasSelection());
-    EXPECT_EQ(w->Game().SelectedCell(), 2);
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{2, 1, 3, 4, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(w->Game().SelectedCell(), 1);
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 0, 2, 3, 4, 5, 7, 6, 8}));
 }

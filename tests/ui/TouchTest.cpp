@@ -18,9 +18,9 @@ using namespace driver;
 // assists in a menu; menus and the question bar take a finger as a click.
 namespace {
 
-const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};  // six out of place
-// Cell 1 holds 2, cell 2 holds 3, cell 3 holds 1; the rest are two swapped pairs.
-const std::vector<int> Cycle{2, 3, 1, 5, 4, 6, 8, 7, 9};
+const std::vector<int> Pairs{1, 0, 3, 2, 4, 5, 7, 6, 8};  // six out of place
+// Cell 0 holds 1, cell 1 holds 2, cell 2 holds 0; the rest are two swapped pairs.
+const std::vector<int> Cycle{1, 2, 0, 4, 3, 5, 7, 6, 8};
 
 std::unique_ptr<window::JigsawWindow> Open(const std::vector<int>& pieces, bool swapMode) {
     auto w = OpenGame();
@@ -68,10 +68,10 @@ int DragDistancePixels() { return QGuiApplication::styleHints()->startDragDistan
 }  // namespace
 
 TEST(Touch, FingerDragIsTheMouseDragOverTheSamePoints) {
-    // From the middle of cell 1, by steps, over to cell 6 and back to cell 2:
+    // From the middle of cell 0, by steps, over to cell 5 and back to cell 1:
     // every point as far as a pixel of a drag, the first beyond the drag
     // distance (so that the mouse's piece would have moved too).
-    const QPointF from = CellCentre(*OpenGame(), 1);
+    const QPointF from = CellCentre(*OpenGame(), 0);
     std::vector<QPointF> path;
     for (int step = 1; step <= 6; ++step) path.push_back(from + QPointF(step * 700, step * 400));
     path.push_back(from + QPointF(2100, 150));
@@ -81,7 +81,7 @@ TEST(Touch, FingerDragIsTheMouseDragOverTheSamePoints) {
     struct Step {
         bool visible, dragging;
         float left, top;
-        int selected;
+        std::optional<int> selected;
         bool operator==(const Step&) const = default;
     };
     const auto step = [](const window::JigsawWindow& w) {
@@ -110,21 +110,21 @@ TEST(Touch, FingerDragIsTheMouseDragOverTheSamePoints) {
         const Seen seen = Look(*finger);
         EXPECT_TRUE(seen == Look(*mouse)) << "swap mode " << swapMode;
         if (!swapMode) {
-            EXPECT_EQ(seen.pieces, (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+            EXPECT_EQ(seen.pieces, (std::vector<int>{0, 1, 3, 2, 4, 5, 7, 6, 8}));
         }
         EXPECT_FALSE(HoldSign(*finger)->isVisible());
     }
 }
 
 TEST(Touch, AJitteryTapIsATapWhereTheFingerCameDown) {
-    // Down three pixels inside cell 5's left edge, wobbling out over cell 4
+    // Down three pixels inside cell 4's left edge, wobbling out over cell 3
     // and lifted there, never the drag distance from where it came down.
     const int d = DragDistancePixels();
     ASSERT_GE(d, 4);
     for (bool swapMode : {false, true}) {
         auto w = Open(Pairs, swapMode);
-        const game::Rect cell5 = w->View().CellRect(5);
-        const QPointF down(cell5.x + 3 * platform::TwipsPerPixel + 7, CellCentre(*w, 5).y());
+        const game::Rect cell5 = w->View().CellRect(4);
+        const QPointF down(cell5.x + 3 * platform::TwipsPerPixel + 7, CellCentre(*w, 4).y());
         const std::vector<QPointF> wobble{down + QPointF(-2 * platform::TwipsPerPixel, platform::TwipsPerPixel), down + QPointF(platform::TwipsPerPixel, -(d - 3) * platform::TwipsPerPixel),
                                           down + QPointF(-(d - 2) * platform::TwipsPerPixel, 0)};
         MarkProgressLine(*w);
@@ -136,18 +136,18 @@ TEST(Touch, AJitteryTapIsATapWhereTheFingerCameDown) {
             EXPECT_FALSE(w->Game().Dragging()) << swapMode;
             EXPECT_FALSE(w->FloatingPiece()->Visible()) << swapMode;
         }
-        ASSERT_EQ(w->View().CellPixels(4).contains(WindowPoint(w->Board(), wobble.back()) -
+        ASSERT_EQ(w->View().CellPixels(3).contains(WindowPoint(w->Board(), wobble.back()) -
                                                    w->Board()->pos()),
                   true);
         finger.Up(0, w->Board(), wobble.back());
         EXPECT_EQ(Pieces(*w), Pairs) << swapMode;
         if (swapMode) {
-            // Chosen, as a click on cell 5 chooses.
-            EXPECT_EQ(w->Game().SelectedCell(), 5);
+            // Chosen, as a click on cell 4 chooses.
+            EXPECT_EQ(w->Game().SelectedCell(), 4);
             EXPECT_TRUE(w->FloatingPiece()->Visible());
         } else {
             // Lifted and put down again, as a click does: a move of nothing.
-            EXPECT_EQ(w->Game().LastMove(), (game::Move{{{5, 5}}}));
+            EXPECT_EQ(w->Game().LastMove(), (game::Move{{{4, 4}}}));
             EXPECT_TRUE(ProgressLineRefreshed(*w));
             EXPECT_FALSE(w->FloatingPiece()->Visible());
         }
@@ -157,9 +157,9 @@ TEST(Touch, AJitteryTapIsATapWhereTheFingerCameDown) {
 TEST(Touch, TapsInSwapModeChooseSwapAndChangeTheirMind) {
     auto mouse = Open(Pairs, true), finger = Open(Pairs, true);
     Fingers touch(*finger);
-    // Choose 1, change the mind on it (the chosen copy lies over it), choose
-    // 2 and swap it with 1.
-    for (const int cell : {1, 1, 2, 1}) {
+    // Choose 0, change the mind on it (the chosen copy lies over it), choose
+    // 1 and swap it with 0.
+    for (const int cell : {0, 0, 1, 0}) {
         Click(*mouse, mouse->Board(), CellCentre(*mouse, cell));
         touch.Tap(finger->Board(), CellCentre(*finger, cell));
         QApplication::processEvents();
@@ -167,7 +167,7 @@ TEST(Touch, TapsInSwapModeChooseSwapAndChangeTheirMind) {
         EXPECT_EQ(finger->FloatingPiece()->Visible(), mouse->FloatingPiece()->Visible()) << cell;
         EXPECT_TRUE(Look(*finger) == Look(*mouse)) << cell;
     }
-    EXPECT_EQ(Pieces(*finger), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*finger), (std::vector<int>{0, 1, 3, 2, 4, 5, 7, 6, 8}));
     EXPECT_EQ(finger->Game().OutOfPlace(), 4);
 }
 
@@ -177,16 +177,16 @@ TEST(Touch, AFingerHeldOnAPieceOffersTheAssists) {
         std::vector<int> after;
     };
     const Case cases[] = {
-        {0, {3, 2, 1, 5, 4, 6, 8, 7, 9}},  // send home: 2 goes home, cell 1 gets 3
-        {1, {1, 3, 2, 5, 4, 6, 8, 7, 9}},  // fetch: cell 1 fetches 1, 2 lies where 1 was
-        {2, {1, 2, 3, 5, 4, 6, 8, 7, 9}},  // both: all three home
+        {0, {2, 1, 0, 4, 3, 5, 7, 6, 8}},  // send home: 1 goes home, cell 0 gets 2
+        {1, {0, 2, 1, 4, 3, 5, 7, 6, 8}},  // fetch: cell 0 fetches 0, 1 lies where 0 was
+        {2, {0, 1, 2, 4, 3, 5, 7, 6, 8}},  // both: all three home
     };
     for (bool swapMode : {false, true})
         for (const Case& c : cases) {
             auto w = Open(Cycle, swapMode);
             const QImage before = BoardImage(*w);
             Fingers finger(*w);
-            finger.Down(0, w->Board(), CellCentre(*w, 1));
+            finger.Down(0, w->Board(), CellCentre(*w, 0));
             // While it holds: the sign shows, and nothing is lifted or chosen.
             QTest::qWait(200);
             ASSERT_NE(HoldSign(*w), nullptr);
@@ -204,7 +204,7 @@ TEST(Touch, AFingerHeldOnAPieceOffersTheAssists) {
             ASSERT_EQ(items.size(), 3);
             for (QAction* item : items) EXPECT_GE(menu->actionGeometry(item).height(), window::FingerPixels(96));
             // Lifting the finger leaves the menu up and the board as it was.
-            finger.Up(0, w->Board(), CellCentre(*w, 1));
+            finger.Up(0, w->Board(), CellCentre(*w, 0));
             EXPECT_EQ(OpenPopup(), menu);
             EXPECT_EQ(Pieces(*w), Cycle);
 
@@ -221,13 +221,13 @@ TEST(Touch, AFingerHeldOnAPieceOffersTheAssists) {
 TEST(Touch, AMenuTouchedAwayFromChangesNothing) {
     auto w = Open(Cycle, false);
     Fingers finger(*w);
-    finger.Down(0, w->Board(), CellCentre(*w, 5));
+    finger.Down(0, w->Board(), CellCentre(*w, 4));
     QMenu* menu = WaitForAssistMenu();
     ASSERT_NE(menu, nullptr);
-    finger.Up(0, w->Board(), CellCentre(*w, 5));
+    finger.Up(0, w->Board(), CellCentre(*w, 4));
     // A touch on the board, away from the menu, only closes it; nor does the
     // touch that closed it count on the board.
-    Fingers(*w).Tap(w->Board(), CellCentre(*w, 1));
+    Fingers(*w).Tap(w->Board(), CellCentre(*w, 0));
     QApplication::processEvents();
     EXPECT_EQ(OpenPopup(), nullptr);
     QTest::qWait(1000);
@@ -239,58 +239,58 @@ TEST(Touch, AMenuTouchedAwayFromChangesNothing) {
 
 TEST(Touch, AHeldMouseButtonKeepsItsPieceAndOpensNoMenu) {
     auto w = Open(Pairs, false);
-    Press(*w, w->Board(), CellCentre(*w, 1));
+    Press(*w, w->Board(), CellCentre(*w, 0));
     QTest::qWait(1200);
     EXPECT_EQ(OpenPopup(), nullptr);
     EXPECT_FALSE(HoldSign(*w)->isVisible());
     EXPECT_TRUE(w->Game().Dragging());
-    Release(*w, w->Board(), CellCentre(*w, 2));
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+    Release(*w, w->Board(), CellCentre(*w, 1));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{0, 1, 3, 2, 4, 5, 7, 6, 8}));
 }
 
 TEST(Touch, AFingerRestingDuringADragOpensNoMenu) {
     for (bool swapMode : {false, true}) {
         auto w = Open(Pairs, swapMode);
         Fingers finger(*w);
-        finger.Down(0, w->Board(), CellCentre(*w, 1));
-        finger.Move(0, w->Board(), CellCentre(*w, 1) + QPointF(600, 0));
+        finger.Down(0, w->Board(), CellCentre(*w, 0));
+        finger.Move(0, w->Board(), CellCentre(*w, 0) + QPointF(600, 0));
         EXPECT_FALSE(HoldSign(*w)->isVisible());
         QTest::qWait(1200);
         EXPECT_EQ(OpenPopup(), nullptr) << swapMode;
         EXPECT_EQ(w->Game().Dragging(), !swapMode);
-        finger.Move(0, w->Board(), CellCentre(*w, 2));
-        finger.Up(0, w->Board(), CellCentre(*w, 2));
+        finger.Move(0, w->Board(), CellCentre(*w, 1));
+        finger.Up(0, w->Board(), CellCentre(*w, 1));
         if (swapMode) {
             EXPECT_EQ(Pieces(*w), Pairs);  // chosen where it came down, as by the mouse
-            EXPECT_EQ(w->Game().SelectedCell(), 1);
+            EXPECT_EQ(w->Game().SelectedCell(), 0);
         } else {
-            EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+            EXPECT_EQ(Pieces(*w), (std::vector<int>{0, 1, 3, 2, 4, 5, 7, 6, 8}));
         }
     }
 }
 
 TEST(Touch, ASecondFingerChangesNothing) {
-    // The first finger drags cell 1 to cell 2 while a second comes down on
-    // cell 9, wanders to cell 5 and lifts, and comes down again on cell 7 and
+    // The first finger drags cell 0 to cell 1 while a second comes down on
+    // cell 8, wanders to cell 4 and lifts, and comes down again on cell 6 and
     // holds there until the first one is done.
     for (bool swapMode : {false, true}) {
         auto w = Open(Pairs, swapMode);
         Fingers fingers(*w);
-        fingers.Down(0, w->Board(), CellCentre(*w, 1));
-        fingers.Down(1, w->Board(), CellCentre(*w, 9));
-        fingers.Move(1, w->Board(), CellCentre(*w, 5));
-        fingers.Up(1, w->Board(), CellCentre(*w, 5));
-        fingers.Down(1, w->Board(), CellCentre(*w, 7));
-        fingers.Move(0, w->Board(), CellCentre(*w, 2));
-        fingers.Up(0, w->Board(), CellCentre(*w, 2));
+        fingers.Down(0, w->Board(), CellCentre(*w, 0));
+        fingers.Down(1, w->Board(), CellCentre(*w, 8));
+        fingers.Move(1, w->Board(), CellCentre(*w, 4));
+        fingers.Up(1, w->Board(), CellCentre(*w, 4));
+        fingers.Down(1, w->Board(), CellCentre(*w, 6));
+        fingers.Move(0, w->Board(), CellCentre(*w, 1));
+        fingers.Up(0, w->Board(), CellCentre(*w, 1));
         QTest::qWait(1000);
         EXPECT_EQ(OpenPopup(), nullptr) << swapMode;
-        fingers.Up(1, w->Board(), CellCentre(*w, 7));
+        fingers.Up(1, w->Board(), CellCentre(*w, 6));
         if (swapMode) {
             EXPECT_EQ(Pieces(*w), Pairs);
-            EXPECT_EQ(w->Game().SelectedCell(), 1);
+            EXPECT_EQ(w->Game().SelectedCell(), 0);
         } else {
-            EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 2, 4, 3, 5, 6, 8, 7, 9}));
+            EXPECT_EQ(Pieces(*w), (std::vector<int>{0, 1, 3, 2, 4, 5, 7, 6, 8}));
             EXPECT_FALSE(w->Game().Dragging());
         }
     }
@@ -311,9 +311,9 @@ TEST(Touch, MenusAndTheQuestionBarTakeAFinger) {
     EXPECT_EQ(w->Game().Mode(), game::PlayMode::Swap);
 
     // Finished: the question bar's Yes, then its No, each by a finger.
-    SetBoard(*w, {1, 2, 3, 4, 5, 6, 7, 9, 8});
+    SetBoard(*w, {0, 1, 2, 3, 4, 5, 6, 8, 7});
+    Fingers(*w).Tap(w->Board(), CellCentre(*w, 7));
     Fingers(*w).Tap(w->Board(), CellCentre(*w, 8));
-    Fingers(*w).Tap(w->Board(), CellCentre(*w, 9));
     ASSERT_EQ(w->Game().AskedQuestion(), game::Question::AnotherPuzzle);
     platform::StatusBar* question = w->QuestionBar();
     // Yes and No are wider than a fingertip (600 twips, 40 pixels: 10.6 mm at

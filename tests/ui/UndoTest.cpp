@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 #include "platform/StatusBar.h"
 #include "support/KnownBoard.h"
@@ -13,8 +14,8 @@ using namespace driver;
 
 namespace {
 
-// A cycle of three (cells 1, 2, 3), two pairs, and two pieces home.
-const std::vector<int> Mixed{2, 3, 1, 5, 4, 6, 8, 7, 9};
+// A cycle of three (cells 0, 1, 2), two pairs, and two pieces home.
+const std::vector<int> Mixed{1, 2, 0, 4, 3, 5, 7, 6, 8};
 
 void Undo(window::JigsawWindow& w) { Key(w, Qt::Key_Z, Qt::ControlModifier); }
 void Redo(window::JigsawWindow& w) { Key(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
@@ -39,7 +40,7 @@ void ExpectSame(const Seen& a, const Seen& b, const std::string& what) {
 struct Kind {
     const char* name;
     bool swapMode;
-    int from;  // a piece lifted from here leaves its mark (see below)
+    std::optional<int> from;  // a piece lifted from here leaves its mark (see below)
     std::function<void(window::JigsawWindow&)> play;
 };
 
@@ -47,25 +48,25 @@ struct Kind {
 
 TEST(Undo, EveryKindOfMoveComesBackExactlyAndGoesAgain) {
     const Kind kinds[] = {
-        {"mouse drag", false, 1, [](window::JigsawWindow& w) { Drag(w, 1, 3); }},
-        {"keyboard drop", false, 4,
+        {"mouse drag", false, 0, [](window::JigsawWindow& w) { Drag(w, 0, 2); }},
+        {"keyboard drop", false, 3,
          [](window::JigsawWindow& w) {
-             Key(w, Qt::Key_Space);  // the cursor is on cell 4 already
+             Key(w, Qt::Key_Space);  // the cursor is on cell 3 already
              Key(w, Qt::Key_Right);
              Key(w, Qt::Key_Space);
          }},
-        {"swap", true, 0,
+        {"swap", true, std::nullopt,
          [](window::JigsawWindow& w) {
+             Click(w, w.Board(), CellCentre(w, 6));
              Click(w, w.Board(), CellCentre(w, 7));
-             Click(w, w.Board(), CellCentre(w, 8));
          }},
-        {"send home", false, 0,
-         [](window::JigsawWindow& w) { Click(w, w.Board(), CellCentre(w, 1), Qt::RightButton, Qt::ShiftModifier); }},
-        {"fetch, from the keyboard", true, 0,
+        {"send home", false, std::nullopt,
+         [](window::JigsawWindow& w) { Click(w, w.Board(), CellCentre(w, 0), Qt::RightButton, Qt::ShiftModifier); }},
+        {"fetch, from the keyboard", true, std::nullopt,
          [](window::JigsawWindow& w) { Key(w, Qt::Key_Return, Qt::ControlModifier); }},
-        {"both: three pieces home in one step", false, 0,
+        {"both: three pieces home in one step", false, std::nullopt,
          [](window::JigsawWindow& w) {
-             Click(w, w.Board(), CellCentre(w, 2), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+             Click(w, w.Board(), CellCentre(w, 1), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
          }},
     };
     for (const Kind& k : kinds) {
@@ -73,13 +74,13 @@ TEST(Undo, EveryKindOfMoveComesBackExactlyAndGoesAgain) {
         Choose(w->Menu().showCount);
         if (k.swapMode) Choose(w->Menu().swapMode);
         SetBoard(*w, Mixed);
-        Key(*w, Qt::Key_Down);  // the cursor, on cell 4 for the keys
+        Key(*w, Qt::Key_Down);  // the cursor, on cell 3 for the keys
         Key(*w, Qt::Key_Down);
         // A lift leaves a black sliver at the cell's top and left edges that
         // no drop paints over (as ever with the mouse): lift and put back
         // once first, so that the board before the move shows it already.
         if (k.from) {
-            Click(*w, w->Board(), CellCentre(*w, k.from));
+            Click(*w, w->Board(), CellCentre(*w, *k.from));
             Key(*w, Qt::Key_Down);
         }
         const Seen before = Look(*w);
@@ -110,7 +111,7 @@ TEST(Undo, EveryKindOfMoveComesBackExactlyAndGoesAgain) {
 TEST(Undo, RepaintsOnlyTheCellsOfTheMove) {
     auto w = OpenGame();
     SetBoard(*w, Mixed);
-    Click(*w, w->Board(), CellCentre(*w, 5), Qt::RightButton, Qt::ShiftModifier);  // 5 and 4 home
+    Click(*w, w->Board(), CellCentre(*w, 4), Qt::RightButton, Qt::ShiftModifier);  // 5 and 4 home
     QApplication::processEvents();
     const PaintCounter painted(w->Board());
     Undo(*w);
@@ -118,54 +119,54 @@ TEST(Undo, RepaintsOnlyTheCellsOfTheMove) {
     EXPECT_GE(painted.repaints, 1);
     EXPECT_GT(painted.pixels, 0);
     // The two cells, each with the pixels its edges touch.
-    const QRegion cells = QRegion(w->View().CellPixels(4).adjusted(-1, -1, 1, 1)) +
-                          QRegion(w->View().CellPixels(5).adjusted(-1, -1, 1, 1));
+    const QRegion cells = QRegion(w->View().CellPixels(3).adjusted(-1, -1, 1, 1)) +
+                          QRegion(w->View().CellPixels(4).adjusted(-1, -1, 1, 1));
     EXPECT_TRUE(painted.region.subtracted(cells).isEmpty());
 }
 
 TEST(Undo, LetsGoOfThePieceInHandFirst) {
     auto w = OpenGame();
     SetBoard(*w, Mixed);
-    Click(*w, w->Board(), CellCentre(*w, 4), Qt::RightButton, Qt::ShiftModifier);
+    Click(*w, w->Board(), CellCentre(*w, 3), Qt::RightButton, Qt::ShiftModifier);
     const Seen moved = Look(*w);
     // A drag under way: the piece goes back to its cell, and the release that
     // follows drops nothing.
-    Press(*w, w->Board(), CellCentre(*w, 7));
-    MoveTo(*w, w->Board(), CellCentre(*w, 8));
+    Press(*w, w->Board(), CellCentre(*w, 6));
+    MoveTo(*w, w->Board(), CellCentre(*w, 7));
     Undo(*w);
     EXPECT_FALSE(w->Game().Dragging());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
-    EXPECT_NE(CellColour(*w, 7), QColor(Qt::black));
-    Release(*w, w->Board(), CellCentre(*w, 8));
+    EXPECT_NE(CellColour(*w, 6), QColor(Qt::black));
+    Release(*w, w->Board(), CellCentre(*w, 7));
     EXPECT_EQ(Pieces(*w), Mixed);
     // A selection: cancelled and its copy put away.
     Choose(w->Menu().swapMode);
     Redo(*w);
     EXPECT_EQ(Look(*w).pieces, moved.pieces);
-    Click(*w, w->Board(), CellCentre(*w, 9));
+    Click(*w, w->Board(), CellCentre(*w, 8));
     ASSERT_TRUE(w->Game().HasSelection());
     Undo(*w);
     EXPECT_FALSE(w->Game().HasSelection());
     EXPECT_FALSE(w->FloatingPiece()->Visible());
-    Click(*w, w->Board(), CellCentre(*w, 8));  // a new selection, not a swap
+    Click(*w, w->Board(), CellCentre(*w, 7));  // a new selection, not a swap
     EXPECT_EQ(Pieces(*w), Mixed);
-    EXPECT_EQ(w->Game().SelectedCell(), 8);
+    EXPECT_EQ(w->Game().SelectedCell(), 7);
 }
 
 TEST(Undo, ANewMoveTakesTheRedoAway) {
     auto w = OpenGame();
     SetBoard(*w, Mixed);
-    Drag(*w, 4, 5);
-    Drag(*w, 7, 8);
+    Drag(*w, 3, 4);
+    Drag(*w, 6, 7);
     Undo(*w);
     Undo(*w);
     EXPECT_EQ(Pieces(*w), Mixed);
-    Drag(*w, 1, 1);  // dropped in place: no move, the redo stays
+    Drag(*w, 0, 0);  // dropped in place: no move, the redo stays
     EXPECT_TRUE(w->Menu().redo->Enabled());
-    Drag(*w, 1, 3);
+    Drag(*w, 0, 2);
     EXPECT_FALSE(w->Menu().redo->Enabled());
     Redo(*w);
-    EXPECT_EQ(Pieces(*w), (std::vector<int>{1, 3, 2, 5, 4, 6, 8, 7, 9}));
+    EXPECT_EQ(Pieces(*w), (std::vector<int>{0, 2, 1, 4, 3, 5, 7, 6, 8}));
     Undo(*w);
     EXPECT_EQ(Pieces(*w), Mixed);
     EXPECT_FALSE(w->Menu().undo->Enabled());
@@ -195,13 +196,13 @@ TEST(Undo, EveryNewDealRestoreAndTheCompletionStartAFreshHistory) {
          }},
         {"Restore", [](window::JigsawWindow& w) { EXPECT_EQ(ChooseAnsweringMessages(w.Menu().restore), ""); }},
         {"the completion", [](window::JigsawWindow& w) {
-             Click(w, w.Board(), CellCentre(w, 7), Qt::RightButton, Qt::ShiftModifier);
-             Click(w, w.Board(), CellCentre(w, 1), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+             Click(w, w.Board(), CellCentre(w, 6), Qt::RightButton, Qt::ShiftModifier);
+             Click(w, w.Board(), CellCentre(w, 0), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
              EXPECT_TRUE(w.QuestionBar()->Visible());
          }},
         {"Yes, Yes", [](window::JigsawWindow& w) {
-             Click(w, w.Board(), CellCentre(w, 7), Qt::RightButton, Qt::ShiftModifier);
-             Click(w, w.Board(), CellCentre(w, 1), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+             Click(w, w.Board(), CellCentre(w, 6), Qt::RightButton, Qt::ShiftModifier);
+             Click(w, w.Board(), CellCentre(w, 0), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
              Key(w, Qt::Key_Y);
              Key(w, Qt::Key_Y);
              EXPECT_FALSE(w.Game().IsFinished());
@@ -211,8 +212,8 @@ TEST(Undo, EveryNewDealRestoreAndTheCompletionStartAFreshHistory) {
         auto w = OpenGame();
         SetBoard(*w, Mixed);
         EXPECT_EQ(ChooseAnsweringMessages(w->Menu().save), "");
-        Drag(*w, 4, 5);
-        Drag(*w, 7, 8);
+        Drag(*w, 3, 4);
+        Drag(*w, 6, 7);
         Undo(*w);
         ASSERT_TRUE(w->Menu().undo->Enabled() && w->Menu().redo->Enabled()) << c.what;
         c.act(*w);
@@ -226,7 +227,7 @@ TEST(Undo, EveryNewDealRestoreAndTheCompletionStartAFreshHistory) {
     // A new scale only draws the board anew: the history stays.
     auto w = OpenGame();
     SetBoard(*w, Mixed);
-    Drag(*w, 4, 5);
+    Drag(*w, 3, 4);
     Choose(w->Menu().fitScreen);
     EXPECT_TRUE(w->Menu().undo->Enabled());
     Undo(*w);

@@ -12,7 +12,7 @@ game::Random FrozenClockRandom(std::uint64_t seed) {
     return game::Random(seed, [] { return std::uint64_t{42}; });
 }
 
-// The piece in each cell, index 0 unused.
+// The piece in each cell.
 std::vector<int> DealPieces(int perSide, game::RandomSource& random) {
     return game::Deal(perSide, random).PieceInCell();
 }
@@ -29,12 +29,12 @@ TEST(Deal, EveryCountObeysTheRulesOverManyDeals) {
             // A board holds each piece once by construction; the count is its own.
             ASSERT_EQ(dealt.CellCount(), pieceCount);
             ASSERT_GE(dealt.OutOfPlace(), 2);
-            for (int cell = 1; cell <= pieceCount - 3; ++cell) {
+            for (int cell = 0; cell < pieceCount - 3; ++cell) {
                 ASSERT_NE(board[cell], cell) << "own place, perSide " << perSide;
-                if (cell > 1) {
+                if (cell > 0) {
                     ASSERT_NE(board[cell], board[cell - 1] + 1) << "seamless after, perSide " << perSide;
                 }
-                if (cell > perSide) {
+                if (cell >= perSide) {
                     ASSERT_NE(board[cell], board[cell - perSide] + perSide) << "seamless below, perSide " << perSide;
                 }
             }
@@ -48,10 +48,10 @@ TEST(Deal, TheLastThreeCellsMayHoldTheirOwnPieces) {
     std::set<int> seenHome;
     for (int deal = 0; deal < 2000 && seenHome.size() < 3; ++deal) {
         const auto board = DealPieces(3, random);
-        for (int cell = 7; cell <= 9; ++cell)
+        for (int cell = 6; cell < 9; ++cell)
             if (board[cell] == cell) seenHome.insert(cell);
     }
-    EXPECT_EQ(seenHome, (std::set<int>{7, 8, 9}));
+    EXPECT_EQ(seenHome, (std::set<int>{6, 7, 8}));
 }
 
 TEST(Deal, ConsecutiveDealsDifferEvenWithAFrozenClock) {
@@ -59,4 +59,21 @@ TEST(Deal, ConsecutiveDealsDifferEvenWithAFrozenClock) {
     std::set<std::vector<int>> boards;
     for (int deal = 0; deal < 50; ++deal) boards.insert(DealPieces(6, random));
     EXPECT_EQ(boards.size(), 50u);
+}
+
+// The deal's arithmetic is kept exactly: a random source deals the very boards
+// it always dealt, so that a seed from a report replays the same game.
+TEST(Deal, ARandomSourceDealsTheSameBoardsAsEver) {
+    struct Case {
+        int perSide;
+        std::vector<std::vector<int>> deals;  // the first deals from a fresh source
+    };
+    const Case cases[] = {
+        {3, {{8, 5, 7, 0, 6, 1, 2, 3, 4}, {5, 7, 0, 6, 2, 4, 8, 1, 3}}},
+        {4, {{15, 10, 4, 11, 13, 12, 0, 2, 6, 5, 3, 14, 7, 1, 9, 8}}},
+    };
+    for (const Case& c : cases) {
+        game::Random random = FrozenClockRandom(static_cast<std::uint64_t>(c.perSide));
+        for (const std::vector<int>& expected : c.deals) EXPECT_EQ(DealPieces(c.perSide, random), expected) << c.perSide;
+    }
 }

@@ -34,8 +34,8 @@ struct Recorder final : game::GameObserver {
     void Chime() override { ++chimes; }
 };
 
-// A game on a known board (pieces for cells 1..n at indexes 1..n), watched by
-// a recorder that has seen nothing yet.
+// A game on a known board (the piece for each cell, in order of the cells),
+// watched by a recorder that has seen nothing yet.
 struct Fixture {
     game::Random random{1, [] { return std::uint64_t{7}; }};
     game::Game game{random};
@@ -43,7 +43,7 @@ struct Fixture {
 
     explicit Fixture(std::vector<int> inCells, game::PlayMode mode = game::PlayMode::Drag) {
         int perSide = 2;
-        while (static_cast<std::size_t>(perSide * perSide) + 1 < inCells.size()) ++perSide;
+        while (static_cast<std::size_t>(perSide * perSide) < inCells.size()) ++perSide;
         game.Restore("Tree", "/tmp/Tree.jpg", *game::Board::FromPieces(perSide, std::move(inCells)));
         if (mode == game::PlayMode::Swap) game.SwitchMode();
         game.SetObserver(&seen);

@@ -11,9 +11,9 @@ using unit::MoveOf;
 
 namespace {
 
-// A cycle of three (cells 1, 2, 3 hold 2, 3, 1), two pieces in each other's
-// places (4 and 5), and the rest home.
-const std::vector<int> Mixed{0, 2, 3, 1, 5, 4, 6, 7, 8, 9};
+// A cycle of three (cells 0, 1, 2 hold 1, 2, 0), two pieces in each other's
+// places (3 and 4), and the rest home.
+const std::vector<int> Mixed{1, 2, 0, 4, 3, 5, 6, 7, 8};
 
 struct Kind {
     const char* name;
@@ -23,11 +23,11 @@ struct Kind {
 
 const std::vector<Kind>& EveryKindOfMove() {
     static const std::vector<Kind> kinds = {
-        {"drop", game::PlayMode::Drag, [](game::Game& g) { g.Take(1); return g.Drop(6); }},
-        {"swap", game::PlayMode::Swap, [](game::Game& g) { g.Take(2); g.Take(9); return g.LastMove(); }},
-        {"send home", game::PlayMode::Drag, [](game::Game& g) { return g.SendHome(1); }},
-        {"fetch", game::PlayMode::Swap, [](game::Game& g) { return g.Fetch(1); }},
-        {"both, two exchanges", game::PlayMode::Drag, [](game::Game& g) { return g.SendHomeAndFetch(2); }},
+        {"drop", game::PlayMode::Drag, [](game::Game& g) { g.Take(0); return g.Drop(5); }},
+        {"swap", game::PlayMode::Swap, [](game::Game& g) { g.Take(1); g.Take(8); return g.LastMove(); }},
+        {"send home", game::PlayMode::Drag, [](game::Game& g) { return g.SendHome(0); }},
+        {"fetch", game::PlayMode::Swap, [](game::Game& g) { return g.Fetch(0); }},
+        {"both, two exchanges", game::PlayMode::Drag, [](game::Game& g) { return g.SendHomeAndFetch(1); }},
     };
     return kinds;
 }
@@ -75,11 +75,11 @@ TEST(History, UndoAndRedoGiveBackEachKindOfMoveExactly) {
 
 TEST(History, ReachesBackToTheDealAndForwardAgain) {
     // No limit: a long game is taken back to where it started.
-    Fixture f({0, 2, 1, 3, 4, 5, 6, 7, 8, 10, 9, 11, 12, 13, 14, 16, 15});
+    Fixture f({1, 0, 2, 3, 4, 5, 6, 7, 9, 8, 10, 11, 12, 13, 15, 14});
     const auto dealt = f.Pieces();
     std::vector<std::vector<int>> boards;
     for (int i = 0; i < 600; ++i) {
-        const auto a = static_cast<int>(3 + i % 7), b = static_cast<int>(11 + i % 3);
+        const auto a = static_cast<int>(2 + i % 7), b = static_cast<int>(10 + i % 3);
         f.game.Take(a);
         f.game.Drop(b);
         boards.push_back(f.Pieces());
@@ -98,51 +98,51 @@ TEST(History, ReachesBackToTheDealAndForwardAgain) {
 
 TEST(History, ANewMoveAfterAnUndoDropsWhatCouldBeRedone) {
     Fixture f(Mixed);
-    f.game.SendHome(4);
-    f.game.SendHome(1);
+    f.game.SendHome(3);
+    f.game.SendHome(0);
     f.game.Undo();
     ASSERT_TRUE(f.game.CanRedo());
     // A move that changes nothing is none: it leaves the redo in place.
-    f.game.Take(7);
-    EXPECT_TRUE(f.game.Drop(7).ChangesNothing());
-    f.game.Fetch(9);
+    f.game.Take(6);
+    EXPECT_TRUE(f.game.Drop(6).ChangesNothing());
+    f.game.Fetch(8);
     EXPECT_TRUE(f.game.CanRedo());
-    f.game.Undo();  // takes back the send home of 4, not the drop
+    f.game.Undo();  // takes back the send home of 3, not the drop
     EXPECT_EQ(f.Pieces(), Mixed);
 
     f.game.Redo();
-    f.game.Take(2);
-    f.game.Drop(8);
+    f.game.Take(1);
+    f.game.Drop(7);
     EXPECT_FALSE(f.game.CanRedo());
     EXPECT_TRUE(f.game.Redo().IsEmpty());
-    EXPECT_EQ(f.game.Undo(), MoveOf({{2, 8}}));
-    EXPECT_EQ(f.game.Undo(), MoveOf({{4, 5}}));
+    EXPECT_EQ(f.game.Undo(), MoveOf({{1, 7}}));
+    EXPECT_EQ(f.game.Undo(), MoveOf({{3, 4}}));
     EXPECT_FALSE(f.game.CanUndo());
 }
 
 TEST(History, UndoAndRedoFirstLetGoOfThePieceInHand) {
     // A lifted piece: put back (its cell drawn again) before the move is taken back.
     Fixture drag(Mixed);
-    drag.game.SendHome(4);
-    drag.game.Take(7);
+    drag.game.SendHome(3);
+    drag.game.Take(6);
     drag.Watch();
     drag.game.Undo();
     EXPECT_FALSE(drag.game.Dragging());
     EXPECT_FALSE(drag.game.FloatingPieceUp());
-    EXPECT_EQ(drag.seen.cells, (std::vector<int>{7, 4, 5}));
-    EXPECT_TRUE(drag.game.Drop(1).IsEmpty());  // no later release drops it
-    drag.game.Take(7);
+    EXPECT_EQ(drag.seen.cells, (std::vector<int>{6, 3, 4}));
+    EXPECT_TRUE(drag.game.Drop(0).IsEmpty());  // no later release drops it
+    drag.game.Take(6);
     drag.game.Redo();
     EXPECT_FALSE(drag.game.Dragging());
 
     // A selection: cancelled, and its floating copy put away.
     Fixture swap(Mixed, game::PlayMode::Swap);
-    swap.game.SendHome(4);
-    swap.game.Take(1);
+    swap.game.SendHome(3);
+    swap.game.Take(0);
     swap.game.Undo();
     EXPECT_FALSE(swap.game.HasSelection());
     EXPECT_FALSE(swap.game.FloatingPieceUp());
-    EXPECT_EQ(swap.game.Take(2), game::TakeResult::Selected);  // a fresh selection, not a swap
+    EXPECT_EQ(swap.game.Take(1), game::TakeResult::Selected);  // a fresh selection, not a swap
     swap.game.Redo();
     EXPECT_FALSE(swap.game.HasSelection());
     EXPECT_FALSE(swap.game.FloatingPieceUp());
@@ -158,20 +158,20 @@ TEST(History, StartsAfreshWithEveryNewDealAndAtTheEnd) {
         {"pieces", [](game::Game& g) { g.ChoosePiecesPerSide(4); }},
         {"same pieces again", [](game::Game& g) { g.ChoosePiecesPerSide(3); }},
         {"new picture", [](game::Game& g) { g.UsePicture("Sky", "/tmp/Sky.png"); }},
-        {"restore", [](game::Game& g) { g.Restore("Sky", "/tmp/Sky.png", *game::Board::FromPieces(2, {0, 2, 1, 3, 4})); }},
+        {"restore", [](game::Game& g) { g.Restore("Sky", "/tmp/Sky.png", *game::Board::FromPieces(2, {1, 0, 2, 3})); }},
         {"finished picture", [](game::Game& g) { g.ShowFinishedPicture(); }},
-        {"completion", [](game::Game& g) { g.SendHome(4); g.SendHomeAndFetch(1); }},
+        {"completion", [](game::Game& g) { g.SendHome(3); g.SendHomeAndFetch(0); }},
         {"second yes", [](game::Game& g) {
-             g.SendHome(4);
-             g.SendHomeAndFetch(1);
+             g.SendHome(3);
+             g.SendHomeAndFetch(0);
              g.Answer(true);
              g.Answer(true);
          }},
     };
     for (const Case& c : cases) {
         Fixture f(Mixed);
-        f.game.SendHome(2);
-        f.game.Fetch(5);
+        f.game.SendHome(1);
+        f.game.Fetch(4);
         f.game.Undo();
         ASSERT_TRUE(f.game.CanUndo() && f.game.CanRedo()) << c.what;
         f.Watch();
@@ -182,8 +182,8 @@ TEST(History, StartsAfreshWithEveryNewDealAndAtTheEnd) {
     }
     // What only shows the board anew, or changes a setting, keeps the history.
     Fixture f(Mixed);
-    f.game.SendHome(2);
-    f.game.Fetch(5);
+    f.game.SendHome(1);
+    f.game.Fetch(4);
     f.game.Undo();
     f.game.Redraw();
     f.game.SwitchMode();
@@ -193,10 +193,10 @@ TEST(History, StartsAfreshWithEveryNewDealAndAtTheEnd) {
 }
 
 TEST(History, TheCompletionEndsIt) {
-    Fixture f({0, 2, 1, 3, 4});
+    Fixture f({1, 0, 2, 3});
     const auto dealt = f.Pieces();
-    f.game.Take(1);
-    f.game.Drop(2);
+    f.game.Take(0);
+    f.game.Drop(1);
     ASSERT_TRUE(f.game.IsFinished());
     EXPECT_FALSE(f.game.CanUndo());  // the completion took the history with it
     EXPECT_TRUE(f.game.Undo().IsEmpty());
@@ -205,12 +205,12 @@ TEST(History, TheCompletionEndsIt) {
     // Every board the history leads to is one the player had before, and none
     // of those was finished (a finish starts a fresh history): no undo or redo
     // reaches a finished board, so neither needs a completion of its own.
-    Fixture g({0, 2, 1, 4, 3});
-    g.game.SendHome(1);
+    Fixture g({1, 0, 3, 2});
+    g.game.SendHome(0);
     g.game.Undo();
     g.game.Redo();
     EXPECT_FALSE(g.game.IsFinished());
-    g.game.SendHome(3);
+    g.game.SendHome(2);
     EXPECT_TRUE(g.game.IsFinished());
     EXPECT_FALSE(g.game.CanUndo());
     EXPECT_FALSE(g.game.CanRedo());
@@ -218,7 +218,7 @@ TEST(History, TheCompletionEndsIt) {
 
 TEST(History, NothingToTakeBackTellsNothing) {
     Fixture f(Mixed);
-    f.game.Take(3);
+    f.game.Take(2);
     f.Watch();
     EXPECT_TRUE(f.game.Undo().IsEmpty());
     EXPECT_TRUE(f.game.Redo().IsEmpty());

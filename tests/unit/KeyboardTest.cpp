@@ -87,7 +87,7 @@ TEST(KeyTable, EachKeyAsksForOneThing) {
 
 TEST(Cursor, StopsAtTheEdgesAndFitsASmallerBoard) {
     game::Cursor c;
-    EXPECT_EQ(c.Cell(3), 1);
+    EXPECT_EQ(c.Cell(3), 0);
     EXPECT_FALSE(c.Shown());
     struct Step {
         int dx, dy;
@@ -95,42 +95,43 @@ TEST(Cursor, StopsAtTheEdgesAndFitsASmallerBoard) {
         int cell;
     };
     const Step steps[] = {
-        {-1, 0, false, 1}, {0, -1, false, 1}, {1, 0, true, 2}, {1, 0, true, 3}, {1, 0, false, 3},
-        {0, 1, true, 6},   {0, 1, true, 9},   {0, 1, false, 9}, {-1, 0, true, 8},
+        {-1, 0, false, 0}, {0, -1, false, 0}, {1, 0, true, 1}, {1, 0, true, 2}, {1, 0, false, 2},
+        {0, 1, true, 5},   {0, 1, true, 8},   {0, 1, false, 8}, {-1, 0, true, 7},
     };
     for (const Step& s : steps) {
         EXPECT_EQ(c.Move(s.dx, s.dy, 3), s.moved) << s.dx << "," << s.dy;
         EXPECT_EQ(c.Cell(3), s.cell) << s.dx << "," << s.dy;
     }
     EXPECT_TRUE(c.ToRowStart());
-    EXPECT_EQ(c.Cell(3), 7);
+    EXPECT_EQ(c.Cell(3), 6);
     EXPECT_FALSE(c.ToRowStart());
     EXPECT_TRUE(c.ToRowEnd(3));
-    EXPECT_EQ(c.Cell(3), 9);
+    EXPECT_EQ(c.Cell(3), 8);
     EXPECT_EQ(c.Row(), 3);
     EXPECT_EQ(c.Column(), 3);
 
-    c.Place(144, 12);  // the bottom-right corner of a 12 x 12 board
+    c.Place(143, 12);  // the bottom-right corner of a 12 x 12 board
     c.Fit(2);
-    EXPECT_EQ(c.Cell(2), 4);
-    c.Place(5, 3);
+    EXPECT_EQ(c.Cell(2), 3);
+    c.Place(4, 3);
     c.Fit(12);
-    EXPECT_EQ(c.Cell(12), 14);  // row 2, column 2 again
-    c.Place(0, 3);              // no cell: stays
-    EXPECT_EQ(c.Cell(12), 14);
+    EXPECT_EQ(c.Cell(12), 13);  // row 2, column 2 again
+    c.Place(-1, 3);             // no cell: stays
+    c.Place(9, 3);
+    EXPECT_EQ(c.Cell(12), 13);
 }
 
 TEST(KeyboardPlay, TheFirstKeyOnlyShowsTheCursor) {
     for (Key key : {Key::Right, Key::Down, Key::End, Key::Space, Key::Enter}) {
-        Fixture f({0, 2, 1, 3, 4, 5, 6, 7, 8, 9});
+        Fixture f({1, 0, 2, 3, 4, 5, 6, 7, 8});
         Press(f.game, key);
         EXPECT_TRUE(f.game.CursorShown()) << Code(key);
-        EXPECT_EQ(f.game.CursorCell(), 1) << Code(key);
+        EXPECT_EQ(f.game.CursorCell(), 0) << Code(key);
         EXPECT_FALSE(f.game.Dragging()) << Code(key);
         EXPECT_EQ(f.seen.cursors, 1) << Code(key);
     }
     // The same for an assist: nothing moves until the player sees where.
-    Fixture f({0, 2, 1, 3, 4, 5, 6, 7, 8, 9});
+    Fixture f({1, 0, 2, 3, 4, 5, 6, 7, 8});
     Press(f.game, Key::Enter, Shift);
     EXPECT_EQ(f.game.OutOfPlace(), 2);
     Press(f.game, Key::Enter, Shift);
@@ -138,65 +139,65 @@ TEST(KeyboardPlay, TheFirstKeyOnlyShowsTheCursor) {
 }
 
 TEST(KeyboardPlay, AMousePressHidesTheCursorOnItsCell) {
-    Fixture f({0, 2, 1, 3, 4, 5, 6, 7, 8, 9});
+    Fixture f({1, 0, 2, 3, 4, 5, 6, 7, 8});
     Press(f.game, Key::Right);
     Press(f.game, Key::Right);
-    EXPECT_EQ(f.game.CursorCell(), 2);
-    f.game.MouseTookOver(9);
+    EXPECT_EQ(f.game.CursorCell(), 1);
+    f.game.MouseTookOver(8);
     EXPECT_FALSE(f.game.CursorShown());
     Press(f.game, Key::Left);  // shows it where the mouse was
-    EXPECT_EQ(f.game.CursorCell(), 9);
+    EXPECT_EQ(f.game.CursorCell(), 8);
     EXPECT_TRUE(f.game.CursorShown());
-    f.game.MouseTookOver(0);  // the floating piece: no cell, the cursor stays put
+    f.game.MouseTookOver(std::nullopt);  // the floating piece: no cell, the cursor stays put
     EXPECT_FALSE(f.game.CursorShown());
-    EXPECT_EQ(f.game.CursorCell(), 9);
+    EXPECT_EQ(f.game.CursorCell(), 8);
 }
 
 TEST(KeyboardPlay, DragModeLiftsCarriesAndDropsLikeTheMouse) {
-    Fixture f({0, 3, 2, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
-    Press(f.game, Key::Space);  // shows the cursor on cell 1
+    Fixture f({2, 1, 0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    Press(f.game, Key::Space);  // shows the cursor on cell 0
     Press(f.game, Key::Space);
     EXPECT_TRUE(f.game.Dragging());
-    EXPECT_EQ(f.game.LiftedCell(), 1);
+    EXPECT_EQ(f.game.LiftedCell(), 0);
     EXPECT_TRUE(f.seen.lastShowLifted);
-    EXPECT_EQ(f.seen.lastShowCell, 1);
+    EXPECT_EQ(f.seen.lastShowCell, 0);
     Press(f.game, Key::Right);
     Press(f.game, Key::Right);
     EXPECT_TRUE(f.game.CarryingPiece());
-    EXPECT_EQ(f.game.CursorCell(), 3);
+    EXPECT_EQ(f.game.CursorCell(), 2);
     f.Watch();
     Press(f.game, Key::Enter);
     EXPECT_FALSE(f.game.Dragging());
-    EXPECT_EQ(f.game.LastMove(), unit::MoveOf({{1, 3}}));
-    EXPECT_EQ(f.seen.cells, (std::vector<int>{3, 1}));
+    EXPECT_EQ(f.game.LastMove(), unit::MoveOf({{0, 2}}));
+    EXPECT_EQ(f.seen.cells, (std::vector<int>{2, 0}));
     EXPECT_EQ(f.seen.chimes, 1);  // that was the last piece
     EXPECT_EQ(f.game.AskedQuestion(), game::Question::AnotherPuzzle);
     EXPECT_FALSE(f.game.CursorShown());  // not over the finished picture
 }
 
 TEST(KeyboardPlay, EscapePutsTheLiftedPieceBackWithNothingChanged) {
-    Fixture f({0, 2, 1, 3, 4, 5, 6, 7, 8, 9});
+    Fixture f({1, 0, 2, 3, 4, 5, 6, 7, 8});
     Press(f.game, Key::Space);
     Press(f.game, Key::Down);
-    Press(f.game, Key::Space);  // lifts cell 4
+    Press(f.game, Key::Space);  // lifts cell 3
     Press(f.game, Key::Right);
     f.Watch();
     Press(f.game, Key::Escape);
     EXPECT_FALSE(f.game.Dragging());
     EXPECT_FALSE(f.game.FloatingPieceUp());
-    EXPECT_EQ(f.seen.cells, (std::vector<int>{4}));  // the hole filled again
-    EXPECT_EQ(f.Pieces(), (std::vector<int>{0, 2, 1, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(f.seen.cells, (std::vector<int>{3}));  // the hole filled again
+    EXPECT_EQ(f.Pieces(), (std::vector<int>{1, 0, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_FALSE(f.game.CanUndo());
-    EXPECT_EQ(f.game.CursorCell(), 5);  // the cursor stays where it went
+    EXPECT_EQ(f.game.CursorCell(), 4);  // the cursor stays where it went
     Press(f.game, Key::Enter);
-    EXPECT_EQ(f.game.LiftedCell(), 5);  // a fresh lift, not a drop
+    EXPECT_EQ(f.game.LiftedCell(), 4);  // a fresh lift, not a drop
 }
 
 TEST(KeyboardPlay, SwapModeSelectsSwapsAndCancelsAsClicksDo) {
-    Fixture f({0, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 15}, game::PlayMode::Swap);
+    Fixture f({1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14}, game::PlayMode::Swap);
     Press(f.game, Key::Home);
     Press(f.game, Key::Enter);
-    EXPECT_EQ(f.game.SelectedCell(), 1);
+    EXPECT_EQ(f.game.SelectedCell(), 0);
     EXPECT_FALSE(f.seen.lastShowLifted);
     Press(f.game, Key::Space);  // the same cell: cancelled
     EXPECT_FALSE(f.game.HasSelection());
@@ -206,9 +207,9 @@ TEST(KeyboardPlay, SwapModeSelectsSwapsAndCancelsAsClicksDo) {
     EXPECT_FALSE(f.game.FloatingPieceUp());
     Press(f.game, Key::Space);
     Press(f.game, Key::Right);  // the selection stays on its cell
-    EXPECT_EQ(f.game.SelectedCell(), 1);
+    EXPECT_EQ(f.game.SelectedCell(), 0);
     Press(f.game, Key::Space);
-    EXPECT_EQ(f.game.LastMove(), unit::MoveOf({{1, 2}}));
+    EXPECT_EQ(f.game.LastMove(), unit::MoveOf({{0, 1}}));
     EXPECT_EQ(f.game.OutOfPlace(), 2);
     // The assists on the cursor's cell: the last row's end.
     Press(f.game, Key::Down);
@@ -216,14 +217,14 @@ TEST(KeyboardPlay, SwapModeSelectsSwapsAndCancelsAsClicksDo) {
     Press(f.game, Key::Down);
     Press(f.game, Key::Down);  // past the bottom edge
     Press(f.game, Key::End);
-    EXPECT_EQ(f.game.CursorCell(), 16);
+    EXPECT_EQ(f.game.CursorCell(), 15);
     Press(f.game, Key::Enter, Ctrl);
-    EXPECT_EQ(f.game.LastMove(), unit::MoveOf({{16, 15}}));
+    EXPECT_EQ(f.game.LastMove(), unit::MoveOf({{15, 14}}));
     EXPECT_TRUE(f.game.IsFinished());
 }
 
 TEST(KeyboardPlay, AFinishedBoardAnswersOnlyTheQuestion) {
-    Fixture f({0, 2, 1, 3, 4});
+    Fixture f({1, 0, 2, 3});
     Press(f.game, Key::Space);
     Press(f.game, Key::Enter, Shift);
     ASSERT_EQ(f.game.AskedQuestion(), game::Question::AnotherPuzzle);
@@ -245,8 +246,8 @@ TEST(KeyboardPlay, AFinishedBoardAnswersOnlyTheQuestion) {
     EXPECT_EQ(Press(f.game, N), game::AnswerResult::Nothing);
     EXPECT_EQ(Press(f.game, Key::Enter), game::AnswerResult::Nothing);
 
-    Fixture g({0, 2, 1, 3, 4});
-    g.game.SendHome(1);
+    Fixture g({1, 0, 2, 3});
+    g.game.SendHome(0);
     EXPECT_EQ(Press(g.game, N, Shift), game::AnswerResult::EndProgram);
     EXPECT_EQ(Press(g.game, Y), game::AnswerResult::Nothing);
     EXPECT_EQ(Press(g.game, Y), game::AnswerResult::Nothing);
@@ -254,10 +255,10 @@ TEST(KeyboardPlay, AFinishedBoardAnswersOnlyTheQuestion) {
 }
 
 TEST(KeyboardPlay, HeldKeysRepeatOnlyMovesAndUndo) {
-    Fixture f({0, 2, 1, 3, 4, 5, 6, 7, 8, 9});
+    Fixture f({1, 0, 2, 3, 4, 5, 6, 7, 8});
     Press(f.game, Key::Right);
     Press(f.game, Key::Right, {}, true);
-    EXPECT_EQ(f.game.CursorCell(), 2);
+    EXPECT_EQ(f.game.CursorCell(), 1);
     Press(f.game, Key::Space, {}, true);
     EXPECT_FALSE(f.game.Dragging());
     Press(f.game, Key::Space);
@@ -267,9 +268,9 @@ TEST(KeyboardPlay, HeldKeysRepeatOnlyMovesAndUndo) {
     Press(f.game, Key::Space);
     EXPECT_EQ(f.game.OutOfPlace(), 0);
 
-    Fixture g({0, 2, 1, 3, 5, 4, 6, 7, 9, 8});
-    g.game.SendHome(1);
-    g.game.SendHome(4);
+    Fixture g({1, 0, 2, 4, 3, 5, 6, 8, 7});
+    g.game.SendHome(0);
+    g.game.SendHome(3);
     Press(g.game, Z, Ctrl);
     Press(g.game, Z, Ctrl, true);
     EXPECT_FALSE(g.game.CanUndo());

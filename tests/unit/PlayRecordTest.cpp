@@ -11,29 +11,29 @@ using unit::Fixture;
 
 namespace {
 // Two pairs out of place (1 and 2, 3 and 4), the rest home: two swaps finish it.
-const std::vector<int> TwoPairs{0, 2, 1, 4, 3, 5, 6, 7, 8, 9};
+const std::vector<int> TwoPairs{1, 0, 3, 2, 4, 5, 6, 7, 8};
 }  // namespace
 
 TEST(PlayRecord, CountsEveryKindOfMoveThatChangesTheBoardAndFollowsUndoAndRedo) {
-    Fixture f({0, 2, 3, 1, 5, 4, 6, 8, 7, 9});
+    Fixture f({1, 2, 0, 4, 3, 5, 7, 6, 8});
     PlayRecord r;
     r.Follow(f.game, 0);
     EXPECT_EQ(r.Moves(), 0);
 
-    f.game.Take(1);
-    f.game.Drop(1);  // dropped back where it lay: no move
+    f.game.Take(0);
+    f.game.Drop(0);  // dropped back where it lay: no move
     r.Follow(f.game, 0);
     EXPECT_EQ(r.Moves(), 0);
-    f.game.Take(1);
-    f.game.Drop(6);  // a drop
-    f.game.SendHome(2);
-    f.game.Fetch(4);
-    f.game.SendHome(9);  // already home: no move
+    f.game.Take(0);
+    f.game.Drop(5);  // a drop
+    f.game.SendHome(1);
+    f.game.Fetch(3);
+    f.game.SendHome(8);  // already home: no move
     r.Follow(f.game, 0);
     EXPECT_EQ(r.Moves(), 3);
     f.game.SwitchMode();
-    f.game.Take(8);
-    f.game.Take(7);  // a swap
+    f.game.Take(7);
+    f.game.Take(6);  // a swap
     r.Follow(f.game, 0);
     EXPECT_EQ(r.Moves(), 4);
 
@@ -45,7 +45,7 @@ TEST(PlayRecord, CountsEveryKindOfMoveThatChangesTheBoardAndFollowsUndoAndRedo) 
     r.Follow(f.game, 0);
     EXPECT_EQ(r.Moves(), 3);
     f.game.Undo();
-    f.game.SendHomeAndFetch(1);  // a new move drops what could be redone
+    f.game.SendHomeAndFetch(0);  // a new move drops what could be redone
     r.Follow(f.game, 0);
     EXPECT_EQ(r.Moves(), 3);
     EXPECT_FALSE(f.game.CanRedo());
@@ -64,8 +64,8 @@ TEST(PlayRecord, TimeRunsFromTheDealOnlyWhileSeenAndStopsAtTheFinish) {
     r.Resume(901'000);  // shown twice: nothing changes
     EXPECT_EQ(r.Played(910'000), 70'500);
 
-    f.game.SendHome(1);
-    f.game.SendHome(3);
+    f.game.SendHome(0);
+    f.game.SendHome(2);
     r.Follow(f.game, 919'500);
     EXPECT_TRUE(f.game.IsFinished());
     EXPECT_TRUE(r.Completed());
@@ -105,7 +105,7 @@ TEST(PlayRecord, StartsAfreshOnEveryNewBoardAndFinishedPicturesAreNoCompletion) 
         PlayRecord r;
         r.Follow(f.game, 0);
         r.Resume(0);
-        f.game.SendHome(1);
+        f.game.SendHome(0);
         r.Follow(f.game, 10'000);
         c.start(f.game);
         r.Follow(f.game, 20'000);

@@ -11,18 +11,18 @@ using files::SavedGameBytes;
 namespace {
 
 
-game::Board Pieces(int sos, std::vector<int> inCells) {
-    return *game::Board::FromPieces(sos, std::move(inCells));
+game::Board Pieces(int perSide, std::vector<int> inCells) {
+    return *game::Board::FromPieces(perSide, std::move(inCells));
 }
 
 SavedGame TwoByTwo() {
-    return SavedGame{"/home/kid/Pictures/Tree.jpg", "Tree", Pieces(2, {0, 3, 1, 4, 2})};
+    return SavedGame{"/home/kid/Pictures/Tree.jpg", "Tree", Pieces(2, {2, 0, 3, 1})};
 }
 
 const std::string TwoByTwoBytes =
     "/home/kid/Pictures/Tree.jpg\r\nTree\r\n 2 \r\n 3 \r\n 1 \r\n 4 \r\n 2 \r\n";
 
-SavedGame Identity(int sos) { return SavedGame{"p", "n", game::Board::Solved(static_cast<int>(sos))}; }
+SavedGame Identity(int perSide) { return SavedGame{"p", "n", game::Board::Solved(static_cast<int>(perSide))}; }
 
 }  // namespace
 
@@ -39,10 +39,10 @@ TEST(SavedGameFile, WritesTheExactBytes) {
 }
 
 TEST(SavedGameFile, ReadsBackWhatItWrites) {
-    for (int sos = 2; sos <= 12; ++sos) {
-        SavedGame g = Identity(sos);
-        g.Pieces.Exchange(1, static_cast<int>(sos * sos));
-        EXPECT_EQ(ParseSavedGame(*SavedGameBytes(g)), g) << sos;
+    for (int perSide = 2; perSide <= 12; ++perSide) {
+        SavedGame g = Identity(perSide);
+        g.Pieces.Exchange(0, static_cast<int>(perSide * perSide) - 1);
+        EXPECT_EQ(ParseSavedGame(*SavedGameBytes(g)), g) << perSide;
     }
 }
 
@@ -145,7 +145,7 @@ TEST(SavedGameFile, WriterRefusesWhatCouldNotBeReadBack) {
     g = TwoByTwo();
     g.PictureName = "carriage\rreturn";
     EXPECT_EQ(SavedGameBytes(g), std::nullopt);
-    // A game whose pieces are not each of 1..n x n once cannot even be held.
-    EXPECT_EQ(game::Board::FromPieces(2, {0, 1, 1, 4, 2}), std::nullopt);
-    EXPECT_EQ(game::Board::FromPieces(3, {0, 3, 1, 4, 2}), std::nullopt);
+    // A game whose pieces are not each of 0..n x n - 1 once cannot even be held.
+    EXPECT_EQ(game::Board::FromPieces(2, {0, 0, 3, 1}), std::nullopt);
+    EXPECT_EQ(game::Board::FromPieces(3, {2, 0, 3, 1}), std::nullopt);
 }

@@ -24,7 +24,7 @@ using wayland::UnderSway;
 namespace {
 
 constexpr int CompositorPatience = 60000;
-const std::vector<int> Pairs{2, 1, 4, 3, 5, 6, 8, 7, 9};
+const std::vector<int> Pairs{1, 0, 3, 2, 4, 5, 7, 6, 8};
 
 std::unique_ptr<window::JigsawWindow> Play() {
     auto w = OpenUnshown();
@@ -62,11 +62,11 @@ void Type(window::JigsawWindow& w, const QStringList& wtypeKeys, const std::vect
 TEST(WaylandPlay, TheKeyboardLiftsCarriesAndDropsAPiece) {
     auto w = Play();
     SetBoard(*w, Pairs);
-    // Right shows the frame on cell 1; Space lifts piece 2, Right carries it
-    // to cell 2, Space puts it down there: both pieces are home.
+    // Right shows the frame on cell 0; Space lifts piece 1, Right carries it
+    // to cell 1, Space puts it down there: both pieces are home.
     Type(*w, {"-k", "Right", "-k", "space", "-k", "Right", "-k", "space"},
          {{Qt::Key_Right, {}}, {Qt::Key_Space, {}}, {Qt::Key_Right, {}}, {Qt::Key_Space, {}}});
-    const std::vector<int> done{1, 2, 4, 3, 5, 6, 8, 7, 9};
+    const std::vector<int> done{0, 1, 3, 2, 4, 5, 7, 6, 8};
     EXPECT_TRUE(QTest::qWaitFor([&] { return Pieces(*w) == done; }, CompositorPatience));
     EXPECT_EQ(Pieces(*w), done);
     EXPECT_FALSE(w->Game().CarryingPiece());
@@ -112,7 +112,7 @@ TEST(WaylandPlay, APictureDroppedOrPastedBecomesThePuzzle) {
 
 TEST(WaylandPlay, AFinishedPuzzleChimesAndTheBoardIsReadAsATable) {
     auto w = Play();
-    SetBoard(*w, {2, 1, 3, 4, 5, 6, 7, 8, 9});
+    SetBoard(*w, {1, 0, 2, 3, 4, 5, 6, 7, 8});
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w->Board());
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->role(), QAccessible::Table);
@@ -122,7 +122,7 @@ TEST(WaylandPlay, AFinishedPuzzleChimesAndTheBoardIsReadAsATable) {
 
     sink::Clear();
     const int chimes = Desktop().chimes;
-    Drag(*w, 1, 2);
+    Drag(*w, 0, 1);
     EXPECT_EQ(Desktop().chimes, chimes + 1);
     const std::optional<sink::Sound> sound = sink::WaitForSound(30);
     ASSERT_TRUE(sound) << "nothing was played";

@@ -4,12 +4,12 @@
 
 namespace files {
 
-PageOrientation ChooseOrientation(Single pictureWidth, Single pictureHeight) {
+PageOrientation ChooseOrientation(float pictureWidth, float pictureHeight) {
     return pictureHeight >= pictureWidth ? PageOrientation::Portrait : PageOrientation::Landscape;
 }
 
-PrintSize ScaleToPage(PageOrientation orientation, Single pictureWidth, Single pictureHeight,
-                      Single pageWidthBefore, Single pageHeightBefore) {
+PrintSize ScaleToPage(PageOrientation orientation, float pictureWidth, float pictureHeight,
+                      float pageWidthBefore, float pageHeightBefore) {
     PrintSize size;
     if (orientation == PageOrientation::Portrait)
         size.scale = std::min(pageHeightBefore / pictureHeight, pageWidthBefore / pictureWidth);
@@ -22,15 +22,15 @@ PrintSize ScaleToPage(PageOrientation orientation, Single pictureWidth, Single p
 
 namespace {
 
-Single CentredOffset(Single page, Single printed) {
-    Single offset = std::max(Single{0}, (page - printed) / 2);
+float CentredOffset(float page, float printed) {
+    float offset = std::max(float{0}, (page - printed) / 2);
     if (offset < PrintMargin) offset = PrintMargin;
     return offset;
 }
 
 }  // namespace
 
-PrintPlacement PlaceOnPage(const PrintSize& size, Single pageWidth, Single pageHeight) {
+PrintPlacement PlaceOnPage(const PrintSize& size, float pageWidth, float pageHeight) {
     PrintPlacement p;
     p.width = size.width;
     p.height = size.height;
@@ -39,18 +39,18 @@ PrintPlacement PlaceOnPage(const PrintSize& size, Single pageWidth, Single pageH
     return p;
 }
 
-std::optional<PrintPlacement> KeepInside(const PrintPlacement& placement, Single pageWidth,
-                                         Single pageHeight) {
+std::optional<PrintPlacement> KeepInside(const PrintPlacement& placement, float pageWidth,
+                                         float pageHeight) {
     const bool fits =
         placement.x + placement.width <= pageWidth && placement.y + placement.height <= pageHeight;
     if (fits) return placement;
 
-    const Single roomWidth = pageWidth - PrintMargin;
-    const Single roomHeight = pageHeight - PrintMargin;
+    const float roomWidth = pageWidth - PrintMargin;
+    const float roomHeight = pageHeight - PrintMargin;
     if (roomWidth <= 0 || roomHeight <= 0 || placement.width <= 0 || placement.height <= 0)
         return std::nullopt;
 
-    const Single shrink = std::min(roomWidth / placement.width, roomHeight / placement.height);
+    const float shrink = std::min(roomWidth / placement.width, roomHeight / placement.height);
     PrintPlacement p;
     p.width = placement.width * shrink;
     p.height = placement.height * shrink;

@@ -8,6 +8,10 @@
 namespace files {
 namespace {
 
+// The file counts cells and pieces from 1, the game from 0: this is the one
+// place where the two meet, for reading and for writing.
+constexpr int FirstPieceInFile = 1;
+
 using game::Integer;
 
 constexpr std::string_view LineEnd = "\r\n";
@@ -95,7 +99,7 @@ std::optional<std::string> SavedGameBytes(const SavedGame& game) {
     textLine(game.PictureName);
     const game::Board& board = game.Pieces;
     numberLine(board.PiecesPerSide());
-    for (int cell = 1; cell <= board.CellCount(); ++cell) numberLine(board.PieceIn(cell));
+    for (int cell = 0; cell < board.CellCount(); ++cell) numberLine(board.PieceIn(cell) + FirstPieceInFile);
     return out;
 }
 
@@ -105,17 +109,17 @@ std::optional<SavedGame> ParseSavedGame(std::string_view bytes) {
     const std::optional<std::string_view> name = in.TextLine();
     if (!path || !name) return std::nullopt;
 
-    const std::optional<Integer> sos = in.NumberField();
-    if (!sos || *sos < game::FewestPiecesPerSide || *sos > game::MostPiecesPerSide) return std::nullopt;
+    const std::optional<Integer> piecesPerSide = in.NumberField();
+    if (!piecesPerSide || *piecesPerSide < game::FewestPiecesPerSide || *piecesPerSide > game::MostPiecesPerSide) return std::nullopt;
 
-    const int pieceCount = *sos * *sos;
-    std::vector<int> pieces(static_cast<std::size_t>(pieceCount) + 1, 0);
-    for (std::size_t cell = 1; cell < pieces.size(); ++cell) {
+    const int pieceCount = *piecesPerSide * *piecesPerSide;
+    std::vector<int> pieces;
+    for (int cell = 0; cell < pieceCount; ++cell) {
         const std::optional<Integer> piece = in.NumberField();
         if (!piece) return std::nullopt;
-        pieces[cell] = *piece;
+        pieces.push_back(*piece - FirstPieceInFile);
     }
-    std::optional<game::Board> board = game::Board::FromPieces(*sos, std::move(pieces));
+    std::optional<game::Board> board = game::Board::FromPieces(*piecesPerSide, std::move(pieces));
     if (!board) return std::nullopt;
 
     // The two lines were written together, so they share one encoding.

@@ -13,9 +13,10 @@ namespace files {
 // One saved game: the picture's path and name, and the pieces where they lay.
 //
 // The file holds, line by line: the picture's path, its name, the pieces per
-// side n, then the piece lying in each cell 1..n x n. Text lines are the characters exactly; number
-// lines are the sign place (a space), the digits, a space. Every line ends with
-// CR LF. Texts are kept as UTF-8 here.
+// side n, then the piece lying in each cell, row by row; the file counts cells
+// and pieces from 1 (1..n x n), where the game counts from 0. Text lines are
+// the characters exactly; number lines are the sign place (a space), the
+// digits, a space. Every line ends with CR LF. Texts are kept as UTF-8 here.
 struct SavedGame {
     std::string PicturePath;
     std::string PictureName;
@@ -45,7 +46,7 @@ std::optional<std::string> SavedGameBytes(const SavedGame& game);
 //   end of the file, and must be a whole number (digits, an optional sign) within
 //   16 bits. After a field, spaces and one comma are passed over, so "3 , 1" is
 //   two fields but "3,,1" holds an empty one.
-// - The pieces per side must be 2..12 and the pieces each of 1..n x n once.
+// - The pieces per side must be 2..12 and the pieces each of 1..n x n once (in the file's numbering).
 // - Whatever follows the last piece is ignored.
 std::optional<SavedGame> ParseSavedGame(std::string_view bytes);
 

@@ -48,9 +48,9 @@ LayoutResult ComputeLayout(const LayoutInput& in) {
     }
     out.windowWidth = static_cast<Single>(out.boardWidth + double(ExtraWidth));
     out.windowHeight = static_cast<Single>(out.boardHeight + double(ExtraHeight));
-    const Single sos = static_cast<Single>(in.piecesPerSide);
-    out.pieceWidth = static_cast<Single>((out.boardWidth - in.boxBorder) / sos);
-    out.pieceHeight = static_cast<Single>((out.boardHeight - in.boxBorder) / sos);
+    const Single piecesPerSide = static_cast<Single>(in.piecesPerSide);
+    out.pieceWidth = static_cast<Single>((out.boardWidth - in.boxBorder) / piecesPerSide);
+    out.pieceHeight = static_cast<Single>((out.boardHeight - in.boxBorder) / piecesPerSide);
     // A window narrower than its menu bar would fold the last menu titles away
     // behind the bar's overflow button, where a child does not find them.
     const Single minimumWidth = in.menuBarWidth > MinimumWindowWidth ? in.menuBarWidth : MinimumWindowWidth;
