@@ -135,7 +135,7 @@ TEST(ReadingPicture, WhileAPictureIsReadTheBoardTakesNoInputAndNoSecondPictureCo
     SlowPicture slow(dir, fixtures::WrittenByQt("png", 120, 90));
     const QString other = driver::WriteFile(dir, QStringLiteral("other.png"), fixtures::WrittenByQt("png", 50, 40));
     auto w = driver::OpenGame();
-    driver::SetBoard(*w, {2, 1, 3, 4, 5, 6, 7, 9, 8});
+    driver::SetBoard(*w, {1, 0, 2, 3, 4, 5, 6, 8, 7});
     const Play before(*w);
 
     bool dealt = false;
@@ -143,10 +143,10 @@ TEST(ReadingPicture, WhileAPictureIsReadTheBoardTakesNoInputAndNoSecondPictureCo
     ASSERT_TRUE(w->ReadingPicture());
 
     // Presses, a drag and keys on the board.
-    driver::Press(*w, w->Board(), driver::CellCentre(*w, 1));
-    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 2));
-    driver::Release(*w, w->Board(), driver::CellCentre(*w, 2));
-    driver::Click(*w, w->Board(), driver::CellCentre(*w, 8), Qt::RightButton, Qt::ShiftModifier);
+    driver::Press(*w, w->Board(), driver::CellCentre(*w, 0));
+    driver::MoveTo(*w, w->Board(), driver::CellCentre(*w, 1));
+    driver::Release(*w, w->Board(), driver::CellCentre(*w, 1));
+    driver::Click(*w, w->Board(), driver::CellCentre(*w, 7), Qt::RightButton, Qt::ShiftModifier);
     w->Board()->setFocus();
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Return, Qt::Key_Down, Qt::Key_Space})
         QTest::keyClick(w->Board(), key);
