@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/Numbers.h"
 
 namespace game {
+
+// Lengths in twips, in 32 bits, as the geometry has always rounded them.
+using Long = std::int32_t;
 
 // Where cells and pieces lie, in twips. The board and the picture are both cut
 // into the same grid of pieces per side x pieces per side; a cell of the board

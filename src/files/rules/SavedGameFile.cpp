@@ -12,7 +12,8 @@ namespace {
 // place where the two meet, for reading and for writing.
 constexpr int FirstPieceInFile = 1;
 
-using game::Integer;
+// The file holds 16-bit numbers.
+using Integer = std::int16_t;
 
 constexpr std::string_view LineEnd = "\r\n";
 

@@ -4,7 +4,8 @@
 
 namespace window {
 
-using game::Single;
+// The layout works in single precision, as it has always rounded.
+using Single = float;
 
 // What the window's layout is computed from; all lengths in twips.
 struct LayoutInput {
