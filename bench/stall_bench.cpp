@@ -20,7 +20,10 @@
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "BenchGame.h"
 #include "files/LoadPictureCommand.h"
@@ -125,37 +128,56 @@ void PutSmallPictureInPlay(window::JigsawWindow& w) {
     bench::Settle();
 }
 
-void Report(benchmark::State& state, const std::vector<double>& stalls, const std::vector<double>& whole) {
-    if (stalls.empty()) return;
-    state.counters["longest_stall_ms"] = *std::max_element(stalls.begin(), stalls.end());
-    std::vector<double> sorted = whole;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["action_ms"] = sorted[sorted.size() / 2];
-}
-
-void BM_StallLoadPicture(benchmark::State& state, Kind kind, bool normalScale) {
-    auto& w = normalScale ? bench::LoadedGameAtNormal() : bench::LoadedGame();
-    const QString& file = PictureFile(kind);
+// Runs the action once an iteration, after `prepare` (outside the clock): it
+// is started by `start` (false: it did not start), goes on until `ended`, and
+// must leave `ok` true. Reports the longest stall of all iterations and the
+// median time of the whole action.
+struct Action {
+    std::function<void()> prepare = [] {};
+    std::function<bool()> start;
+    std::function<bool()> ended = [] { return true; };
+    std::function<bool()> ok = [] { return true; };
+};
+void MeasureStalls(benchmark::State& state, const Action& action) {
     Heartbeat heartbeat;
     std::vector<double> stalls, whole;
     for (auto _ : state) {
-        PutSmallPictureInPlay(w);
+        action.prepare();
         QElapsedTimer clock;
         clock.start();
         heartbeat.Start();
-        bool done = false, dealt = false;
-        w.StartWithPicture(file, [&](bool d) {
-            dealt = d;
-            done = true;
-        });
-        if (!TurnUntil([&] { return done; }) || !dealt) {
-            state.SkipWithError("the picture did not load");
+        if (!action.start() || !TurnUntil(action.ended) || !action.ok()) {
+            state.SkipWithError("the action did not do what it should");
             break;
         }
         stalls.push_back(heartbeat.Stop());
         whole.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    Report(state, stalls, whole);
+    if (stalls.empty()) return;
+    state.counters["longest_stall_ms"] = *std::max_element(stalls.begin(), stalls.end());
+    std::sort(whole.begin(), whole.end());
+    state.counters["action_ms"] = whole[whole.size() / 2];
+}
+
+// The new picture is in play.
+std::function<bool()> NewPictureInPlay(const window::JigsawWindow& w) {
+    return [&w] { return w.Game().PictureName() != "small"; };
+}
+
+void BM_StallLoadPicture(benchmark::State& state, Kind kind, bool normalScale) {
+    auto& w = normalScale ? bench::LoadedGameAtNormal() : bench::LoadedGame();
+    const QString& file = PictureFile(kind);
+    bool done = false, dealt = false;
+    MeasureStalls(state, {[&] { PutSmallPictureInPlay(w); },
+                          [&] {
+                              done = dealt = false;
+                              w.StartWithPicture(file, [&](bool d) {
+                                  dealt = d;
+                                  done = true;
+                              });
+                              return true;
+                          },
+                          [&] { return done; }, [&] { return dealt; }});
 }
 
 // The yardstick: the same load as the game did it before, read and put in
@@ -165,25 +187,13 @@ void BM_StallLoadPictureInline(benchmark::State& state, Kind kind, bool normalSc
     platform::BackgroundWork unused;
     files::LoadPictureCommand load(&w, w.Game(), w.Picture(), unused);
     const QString& file = PictureFile(kind);
-    Heartbeat heartbeat;
-    std::vector<double> stalls, whole;
-    for (auto _ : state) {
-        PutSmallPictureInPlay(w);
-        QElapsedTimer clock;
-        clock.start();
-        heartbeat.Start();
-        std::optional<files::PictureRead> read = files::LoadPictureCommand::Read(file);
-        if (!read) {
-            state.SkipWithError("the picture did not load");
-            break;
-        }
-        load.Use(std::move(*read));
-        read.reset();
-        bench::Settle();
-        stalls.push_back(heartbeat.Stop());
-        whole.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    Report(state, stalls, whole);
+    MeasureStalls(state, {[&] { PutSmallPictureInPlay(w); },
+                          [&] {
+                              std::optional<files::PictureRead> read = files::LoadPictureCommand::Read(file);
+                              if (read) load.Use(*std::exchange(read, std::nullopt));
+                              return true;
+                          },
+                          [] { return true; }, NewPictureInPlay(w)});
 }
 
 // The paste as the game did it before: the data checked and kept, then read
@@ -195,30 +205,20 @@ void BM_StallPastePngInline(benchmark::State& state) {
     files::PastedPictures pasted;
     const std::array<QByteArray, 2> pngs = TwoPngs();
     QTemporaryDir dataFolder;
-    Heartbeat heartbeat;
-    std::vector<double> stalls, whole;
     int copy = 0;
-    for (auto _ : state) {
-        PutSmallPictureInPlay(w);
-        files::PictureOffer offer;
-        offer.encoded = pngs[std::size_t(++copy % 2)];
-        QElapsedTimer clock;
-        clock.start();
-        heartbeat.Start();
-        const std::optional<QString> kept = pasted.Keep(offer, dataFolder.path(), QDateTime::currentDateTime());
-        std::optional<files::PictureRead> read;
-        if (kept) read = files::LoadPictureCommand::Read(*kept);
-        if (!read) {
-            state.SkipWithError("the pasted picture did not load");
-            break;
-        }
-        load.Use(std::move(*read));
-        read.reset();
-        bench::Settle();
-        stalls.push_back(heartbeat.Stop());
-        whole.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    Report(state, stalls, whole);
+    MeasureStalls(state, {[&] { PutSmallPictureInPlay(w); },
+                          [&] {
+                              files::PictureOffer offer;
+                              // Not the data pasted last, so that each paste is kept anew.
+                              offer.encoded = pngs[std::size_t(++copy % 2)];
+                              const std::optional<QString> kept =
+                                  pasted.Keep(offer, dataFolder.path(), QDateTime::currentDateTime());
+                              std::optional<files::PictureRead> read;
+                              if (kept) read = files::LoadPictureCommand::Read(*kept);
+                              if (read) load.Use(*std::exchange(read, std::nullopt));
+                              return true;
+                          },
+                          [] { return true; }, NewPictureInPlay(w)});
 }
 
 void BM_StallPastePng(benchmark::State& state) {
@@ -226,28 +226,20 @@ void BM_StallPastePng(benchmark::State& state) {
     const std::array<QByteArray, 2> pngs = TwoPngs();
     QTemporaryDir dataFolder;  // where pasted pictures are kept
     bench::Desktop().dataFolder = dataFolder.path();
-    Heartbeat heartbeat;
-    std::vector<double> stalls, whole;
     int copy = 0;
-    for (auto _ : state) {
-        PutSmallPictureInPlay(w);
-        // Not the data pasted last, so that each paste is kept anew.
-        auto* mime = new QMimeData;
-        mime->setData(QStringLiteral("image/png"), pngs[std::size_t(++copy % 2)]);
-        QGuiApplication::clipboard()->setMimeData(mime);
-        QApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        heartbeat.Start();
-        w.Menu().pastePicture->Action()->trigger();
-        if (!TurnUntil([&] { return !w.ReadingPicture(); }) || w.Game().PictureName() == "small") {
-            state.SkipWithError("the pasted picture did not load");
-            break;
-        }
-        stalls.push_back(heartbeat.Stop());
-        whole.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    Report(state, stalls, whole);
+    MeasureStalls(state, {[&] {
+                              PutSmallPictureInPlay(w);
+                              // Not the data pasted last, so that each paste is kept anew.
+                              auto* mime = new QMimeData;
+                              mime->setData(QStringLiteral("image/png"), pngs[std::size_t(++copy % 2)]);
+                              QGuiApplication::clipboard()->setMimeData(mime);
+                              QApplication::processEvents();
+                          },
+                          [&] {
+                              w.Menu().pastePicture->Action()->trigger();
+                              return true;
+                          },
+                          [&] { return !w.ReadingPicture(); }, NewPictureInPlay(w)});
     bench::Desktop().dataFolder.clear();
 }
 
@@ -257,22 +249,12 @@ void BM_StallRestore(benchmark::State& state, Kind kind) {
     bench::Desktop().folder = folder.path();
     if (!bench::LoadPictureFile(w, PictureFile(kind))) state.SkipWithError("the picture did not load");
     w.Menu().save->Action()->trigger();
-    Heartbeat heartbeat;
-    std::vector<double> stalls, whole;
-    for (auto _ : state) {
-        PutSmallPictureInPlay(w);
-        QElapsedTimer clock;
-        clock.start();
-        heartbeat.Start();
-        w.Menu().restore->Action()->trigger();
-        if (!TurnUntil([&] { return !w.ReadingPicture(); }) || w.Game().PictureName() == "small") {
-            state.SkipWithError("the saved game did not come back");
-            break;
-        }
-        stalls.push_back(heartbeat.Stop());
-        whole.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    Report(state, stalls, whole);
+    MeasureStalls(state, {[&] { PutSmallPictureInPlay(w); },
+                          [&] {
+                              w.Menu().restore->Action()->trigger();
+                              return true;
+                          },
+                          [&] { return !w.ReadingPicture(); }, NewPictureInPlay(w)});
     bench::Desktop().folder.clear();
 }
 
@@ -283,21 +265,12 @@ void BM_StallPrint(benchmark::State& state) {
     }
     auto& w = bench::LoadedGame();
     if (!bench::LoadPictureFile(w, PictureFile(Kind::Jpeg))) state.SkipWithError("the picture did not load");
-    Heartbeat heartbeat;
-    std::vector<double> stalls, whole;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        heartbeat.Start();
-        w.Menu().print->Action()->trigger();
-        if (!TurnUntil([&] { return !w.Printing().Waiting(); })) {
-            state.SkipWithError("the print never ended");
-            break;
-        }
-        stalls.push_back(heartbeat.Stop());
-        whole.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    Report(state, stalls, whole);
+    MeasureStalls(state, {[] {},
+                          [&] {
+                              w.Menu().print->Action()->trigger();
+                              return w.Printing().Waiting();
+                          },
+                          [&] { return !w.Printing().Waiting(); }});
 }
 
 }  // namespace
