@@ -1,13 +1,16 @@
 #include "BenchGame.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 
 #include "support/Driver.h"
+#include "platform/FixedSizeWindow.h"
 #include "game/Random.h"
 
 namespace bench {
@@ -119,6 +122,19 @@ QSize BoardDevicePixels(const window::JigsawWindow& w) {
 void Settle() {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
+    // A very large window is painted a band a turn: until the last.
+    const auto waiting = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
+            auto* window = qobject_cast<platform::FixedSizeWindow*>(w);
+            return window && window->isVisible() && window->Bands().Waiting();
+        });
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;  // a window that is never painted again does not hold the bench for ever
+    wake.start(50);
+    while (waiting() && clock.elapsed() < 10000) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace bench

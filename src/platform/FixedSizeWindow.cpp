@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
@@ -14,14 +16,30 @@
 namespace platform {
 namespace {
 int ToPixels(float twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+// The client area fills its own background (the window's colour), in bands
+// when the window is very large: the narrow margins beside the board touch
+// every row of the window's buffer.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QBrush background = palette().brush(backgroundRole());
+        for (const QRect& r : BandedPaint::PaintNow(*this, painter, event->region()))
+            painter.fillRect(r, background);
+    }
+};
+
 }  // namespace
 
 FixedSizeWindow::FixedSizeWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      client_(new QWidget(this)) {
-    client_->setAutoFillBackground(true);
+      client_(new ClientArea(this)) {
     setCentralWidget(client_);
     SetBackColor(ButtonFace());
 }
@@ -125,6 +143,7 @@ void FixedSizeWindow::moveEvent(QMoveEvent* e) {
 
 void FixedSizeWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    bands_.Resized();
     FollowFrame();
 }
 

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <optional>
 
+#include "platform/BandedPaint.h"
+
 namespace platform {
 
 // A top-level window of a fixed size, measured in twips. Width and Height are
@@ -46,6 +48,9 @@ public:
     // Where controls go: the client area below the menu bar.
     QWidget* Client() const { return client_; }
 
+    // How the window is painted when it is very large.
+    BandedPaint& Bands() { return bands_; }
+
     // The narrowest outer width, in twips, at which the menu bar shows every
     // menu title in one row (none of them folded away behind its overflow
     // button), with the frame as far as it is known.
@@ -70,6 +75,7 @@ private:
     void FollowFrame();
     QSize FrameExtra() const;
 
+    BandedPaint bands_{*this};
     QWidget* client_;
     float width_ = 0, height_ = 0;
     // Outer less client size: as last reported by the window system while the

@@ -7,6 +7,7 @@
 
 #include "files/SourcePicture.h"
 #include "game/Game.h"
+#include "platform/BandedPaint.h"
 #include "platform/PictureCanvas.h"
 #include "platform/Twips.h"
 #include "window/BoardAccessibility.h"
@@ -80,8 +81,11 @@ void BoardWidget::RefreshCell(int cell) {
 void BoardWidget::paintEvent(QPaintEvent* event) {
     // Only what is exposed: while a piece is dragged over the board, each move
     // uncovers a thin strip of it, and only that strip is painted again.
-    const QRegion exposed = event->region();
     QPainter painter(this);
+    // A board far larger than a screenful is painted a band at a time.
+    const QRegion exposed = platform::BandedPaint::PaintNow(*this, painter, event->region());
+    if (exposed.isEmpty()) return;
+    if (exposed != event->region()) painter.setClipRegion(exposed);
     PaintBorder(painter, exposed);
     platform::PictureCanvas canvas(painter, InnerPixels(), exposed);
     if (game_.IsFinished()) {
