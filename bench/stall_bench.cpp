@@ -211,10 +211,11 @@ void BM_StallPastePngInline(benchmark::State& state) {
                               files::PictureOffer offer;
                               // Not the data pasted last, so that each paste is kept anew.
                               offer.encoded = pngs[std::size_t(++copy % 2)];
-                              const std::optional<QString> kept =
+                              const std::optional<files::KeptPicture> kept =
                                   pasted.Keep(offer, dataFolder.path(), QDateTime::currentDateTime());
+                              // Read again from the file, as the game did then.
                               std::optional<files::PictureRead> read;
-                              if (kept) read = files::LoadPictureCommand::Read(*kept);
+                              if (kept) read = files::LoadPictureCommand::Read(kept->file);
                               if (read) load.Use(*std::exchange(read, std::nullopt));
                               return true;
                           },

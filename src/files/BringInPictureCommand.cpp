@@ -1,7 +1,6 @@
 #include "files/BringInPictureCommand.h"
 
 #include <QDateTime>
-#include <QFile>
 
 #include "files/LoadPictureCommand.h"
 #include "files/PictureOffer.h"
@@ -40,13 +39,14 @@ bool BringInPictureCommand::Take(const PictureOffer& offer) {
             if (named.isEmpty()) named = offer.files.front();
             return [this, named] { load_.TellNotOpened(named); };
         }
-        const std::optional<QString> kept = pasted_.Keep(offer, folder, now);
+        // The picture decoded to check the data is the one played: the kept
+        // file holds exactly it, so it is not read again.
+        std::optional<KeptPicture> kept = pasted_.Keep(offer, folder, now);
         if (kept) {
-            std::optional<PictureRead> read = LoadPictureCommand::Read(*kept);
-            if (read && ready) ready(read->picture);
-            if (read)
-                return [this, read = std::move(read)]() mutable { load_.Use(*std::exchange(read, std::nullopt)); };
-            QFile::remove(*kept);  // checked as it was written, so this is not expected
+            std::optional<PictureRead> read =
+                LoadPictureCommand::AsRead(std::exchange(kept->picture, QImage()), kept->file);
+            if (ready) ready(read->picture);
+            return [this, read = std::move(read)]() mutable { load_.Use(*std::exchange(read, std::nullopt)); };
         }
         const LocalTime at{now.date().year(), now.date().month(), now.date().day(),
                            now.time().hour(), now.time().minute(), now.time().second()};

@@ -26,7 +26,8 @@ struct PictureOffer;
 // dialog opens on it next time, as on a file chosen there. Picture data that
 // comes with no file is first kept as a PNG file in the player's data folder
 // (see PastedPicture.h; the same picture again takes the same file) and then
-// loaded from there; the dialog keeps the file the player last chose, not that
+// put in play as if loaded from there (the picture decoded to check the data,
+// not read again); the dialog keeps the file the player last chose, not that
 // one.
 //
 // The files are read, and picture data checked and kept, beside the window

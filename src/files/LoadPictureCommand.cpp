@@ -86,6 +86,12 @@ std::optional<PictureRead> LoadPictureCommand::Read(const QString& fileName) {
     return PictureRead{std::move(overWhite), fileName, stamp};
 }
 
+PictureRead LoadPictureCommand::AsRead(QImage decoded, const QString& fileName) {
+    const auto stamp = PictureFileMemory::StampOf(fileName);
+    QImage overWhite = OverWhite(std::exchange(decoded, QImage()));
+    return PictureRead{std::move(overWhite), fileName, stamp};
+}
+
 void LoadPictureCommand::Use(PictureRead read) {
     picture_.Replace(std::move(read.picture), read.file, read.stamp);
     game_.UsePicture(PictureNameFromTitle(QFileInfo(read.file).fileName().toStdString()), read.file.toStdString());

@@ -57,6 +57,9 @@ public:
     // Reads a picture file; safe on any thread, as it touches nothing of the
     // game's. Nothing when the file cannot be read or decoded.
     static std::optional<PictureRead> Read(const QString& fileName);
+    // The same for a picture already decoded from the file's bytes (a pasted
+    // picture, decoded when it was checked and then kept as this file).
+    static PictureRead AsRead(QImage decoded, const QString& fileName);
     // Puts a picture read so in play, as a new puzzle with the same number of
     // pieces.
     void Use(PictureRead read);

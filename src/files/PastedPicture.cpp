@@ -35,21 +35,30 @@ std::optional<QByteArray> AsPng(const QImage& picture) {
     return bytes;
 }
 
-// The PNG file's bytes for the offer's picture data, once it has passed the
-// checks every picture file passes; nothing when it does not.
-std::optional<QByteArray> PngFor(const PictureOffer& offer) {
+// The offer's picture data, once it has passed the checks every picture file
+// passes: the PNG file's bytes, and the picture they hold. Nothing when it
+// does not pass.
+struct CheckedPng {
+    QByteArray bytes;
+    QImage picture;
+};
+std::optional<CheckedPng> PngFor(const PictureOffer& offer) {
     if (!offer.encoded.isEmpty()) {
         QByteArray encoded = offer.encoded;
         QBuffer buffer(&encoded);
         if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
-        const std::optional<QImage> picture = DecodePicture(buffer);
+        std::optional<QImage> picture = DecodePicture(buffer);
         if (!picture) return std::nullopt;
-        if (IsPng(encoded)) return encoded;
-        return AsPng(*picture);
+        if (IsPng(encoded)) return CheckedPng{encoded, std::move(*picture)};
+        std::optional<QByteArray> png = AsPng(*picture);
+        if (!png) return std::nullopt;
+        return CheckedPng{std::move(*png), std::move(*picture)};
     }
     if (offer.image.isNull() || !WithinPictureLimits(offer.image.width(), offer.image.height()))
         return std::nullopt;
-    return AsPng(offer.image);
+    std::optional<QByteArray> png = AsPng(offer.image);
+    if (!png) return std::nullopt;
+    return CheckedPng{std::move(*png), offer.image};
 }
 
 // Writes the bytes to a new hidden file in the folder and flushes them to the
@@ -113,20 +122,19 @@ std::optional<QString> WritePng(const QByteArray& png, const QString& folder, co
 
 }  // namespace
 
-std::optional<QString> PastedPictures::Keep(const PictureOffer& offer, const QString& folder,
-                                            const QDateTime& at) {
-    const std::optional<QByteArray> png = PngFor(offer);
+std::optional<KeptPicture> PastedPictures::Keep(const PictureOffer& offer, const QString& folder,
+                                                const QDateTime& at) {
+    std::optional<CheckedPng> png = PngFor(offer);
     if (!png) return std::nullopt;
-    const QByteArray digest = Digest(*png);
+    const QByteArray digest = Digest(png->bytes);
     if (digest == lastDigest_ && QFileInfo(lastFile_).absolutePath() == QFileInfo(folder).absoluteFilePath() &&
-        Holds(lastFile_, *png))
-        return lastFile_;
-    std::optional<QString> kept = WritePng(*png, folder, at);
-    if (kept) {
-        lastFile_ = *kept;
-        lastDigest_ = digest;
-    }
-    return kept;
+        Holds(lastFile_, png->bytes))
+        return KeptPicture{lastFile_, std::move(png->picture)};
+    std::optional<QString> kept = WritePng(png->bytes, folder, at);
+    if (!kept) return std::nullopt;
+    lastFile_ = *kept;
+    lastDigest_ = digest;
+    return KeptPicture{*kept, std::move(png->picture)};
 }
 
 }  // namespace files

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -21,15 +22,24 @@ struct PictureOffer;
 // for byte; any other kind is written as PNG. The file is written under a
 // temporary name, each write checked, flushed to the disk, and only then given
 // its name; a file already there under that name is never replaced (the next
-// free name is taken). Gives the file's full path; nothing, with nothing left
-// behind, when the data is no usable picture or cannot be written whole.
+// free name is taken). Gives the file's full path and the picture decoded in
+// the check; nothing, with nothing left behind, when the data is no usable
+// picture or cannot be written whole.
 //
 // The same picture pasted again (Ctrl+V pressed twice) takes the file kept for
 // it last time, as long as that file still holds it, instead of filling the
 // folder with copies.
+// The file kept, and its picture as decoded when the data was checked (the
+// same picture as reading the file gives), so that the file need not be read
+// again to be played.
+struct KeptPicture {
+    QString file;
+    QImage picture;
+};
+
 class PastedPictures {
 public:
-    std::optional<QString> Keep(const PictureOffer& offer, const QString& folder, const QDateTime& at);
+    std::optional<KeptPicture> Keep(const PictureOffer& offer, const QString& folder, const QDateTime& at);
 
 private:
     QString lastFile_;

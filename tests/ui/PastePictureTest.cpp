@@ -331,11 +331,13 @@ TEST_F(PasteTest, AFileOfTheSameNameIsNeverReplaced) {
     }
     files::PictureOffer offer;
     offer.image = Drawing(20, 20, Qt::red);
-    const std::optional<QString> kept = files::PastedPictures().Keep(offer, folder, at);
+    const std::optional<files::KeptPicture> kept = files::PastedPictures().Keep(offer, folder, at);
     ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(*kept, folder + "/Pasted picture 2025-03-07 16.42.05 (3).png");
+    EXPECT_EQ(kept->file, folder + "/Pasted picture 2025-03-07 16.42.05 (3).png");
     EXPECT_EQ(Contents(taken), "an earlier paste");
     EXPECT_EQ(Contents(alsoTaken), "an earlier paste");
-    EXPECT_EQ(QImage(*kept).convertToFormat(QImage::Format_RGB32), offer.image);
+    EXPECT_EQ(QImage(kept->file).convertToFormat(QImage::Format_RGB32), offer.image);
+    // The picture played is the one the file holds.
+    EXPECT_EQ(kept->picture.convertToFormat(QImage::Format_RGB32), offer.image);
     EXPECT_EQ(FilesIn(folder).size(), 3) << FilesIn(folder).join(", ").toStdString();
 }
