@@ -52,11 +52,10 @@ QRegion BandedPaint::Now(QWidget& widget, const QPainter& painter, const QRegion
                                                  std::max(0, *paintableTo_ - top - bounds.top())));
     if (!bandClock_.isValid()) bandClock_.start();
     bandPixels_ += DevicePixels(now, widget.devicePixelRatioF());
-    if (now != region && std::find(waiting_.begin(), waiting_.end(), &widget) == waiting_.end())
-        waiting_.emplace_back(&widget);
+    const bool waits = std::find(waiting_.begin(), waiting_.end(), &widget) != waiting_.end();
+    if (now != region && !waits) waiting_.emplace_back(&widget);
     // The next band once this one is painted, so that each turn paints one.
-    if (std::find(waiting_.begin(), waiting_.end(), &widget) != waiting_.end() && !nextBand_.isActive())
-        nextBand_.start();
+    if ((waits || now != region) && !nextBand_.isActive()) nextBand_.start();
     return now;
 }
 

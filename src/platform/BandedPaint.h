@@ -33,7 +33,7 @@ public:
     // The largest repaint painted at once, in device pixels: a full-HD screen.
     static constexpr qint64 LargestAtOnce = 1920 * 1080;
     // The first band's size in device pixels, before the machine's speed is
-    // known; the bands after it are sized to take about TurnTime each.
+    // known; the bands after it are sized to take about TurnTimeNs each.
     static constexpr qint64 FirstBandPixels = 1'000'000;
     static constexpr qint64 TurnTimeNs = 16'000'000;
 
