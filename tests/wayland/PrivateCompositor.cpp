@@ -54,6 +54,20 @@ bool Exited(pid_t pid) {
     return waitpid(pid, &status, WNOHANG) == pid;
 }
 
+// In a compositor's child process, before it becomes the compositor: it ends
+// with the tests (even should they end before this runs), writes its output to
+// `log`, and holds none of the tests' other descriptors.
+void BecomeChildOf(pid_t parent, const QByteArray& log) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);
+    const int out = open(log.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out >= 0) {
+        dup2(out, 1);
+        dup2(out, 2);
+    }
+    for (int fd = 3; fd < 1024; ++fd) close(fd);
+}
+
 }  // namespace
 
 std::unique_ptr<PrivateCompositor> PrivateCompositor::Start(Kind kind, QSize output, std::string& error) {
@@ -98,17 +112,10 @@ bool PrivateCompositor::StartWeston(std::string& error) {
         return false;
     }
     if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent) _exit(127);
+        BecomeChildOf(parent, log);
         setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("DISPLAY");
-        const int out = open(log.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (out >= 0) {
-            dup2(out, 1);
-            dup2(out, 2);
-        }
-        for (int fd = 3; fd < 1024; ++fd) close(fd);
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -149,14 +156,7 @@ bool PrivateCompositor::StartSway(std::string& error) {
         return false;
     }
     if (pid_ == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent) _exit(127);
-        const int out = open(log.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (out >= 0) {
-            dup2(out, 1);
-            dup2(out, 2);
-        }
-        for (int fd = 3; fd < 1024; ++fd) close(fd);
+        BecomeChildOf(parent, log);
         if (asNobody) {
             if (setgroups(0, nullptr) != 0 || setresgid(nobody.gid, nobody.gid, nobody.gid) != 0 ||
                 setresuid(nobody.uid, nobody.uid, nobody.uid) != 0)
