@@ -10,6 +10,14 @@ namespace files {
 
 struct PictureOffer;
 
+// The file kept, and its picture as decoded when the data was checked (the
+// same picture as reading the file gives), so that the file need not be read
+// again to be played.
+struct KeptPicture {
+    QString file;
+    QImage picture;
+};
+
 // Picture data that comes with no file (pasted, or dropped from a browser) is
 // kept as a PNG file of its own in the player's data folder, so that from then
 // on it is a picture file like any other: the caption names it, Save writes its
@@ -29,14 +37,6 @@ struct PictureOffer;
 // The same picture pasted again (Ctrl+V pressed twice) takes the file kept for
 // it last time, as long as that file still holds it, instead of filling the
 // folder with copies.
-// The file kept, and its picture as decoded when the data was checked (the
-// same picture as reading the file gives), so that the file need not be read
-// again to be played.
-struct KeptPicture {
-    QString file;
-    QImage picture;
-};
-
 class PastedPictures {
 public:
     std::optional<KeptPicture> Keep(const PictureOffer& offer, const QString& folder, const QDateTime& at);

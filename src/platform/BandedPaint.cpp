@@ -42,12 +42,12 @@ QRegion BandedPaint::PaintNow(QWidget& widget, const QPainter& painter, const QR
 QRegion BandedPaint::Now(QWidget& widget, const QPainter& painter, const QRegion& region) {
     if (region.isEmpty() || !OnScreen(widget, painter)) return region;
     const int top = widget.mapTo(&window_, QPoint(0, 0)).y();
+    const QRect bounds = region.boundingRect();
     if (!paintableTo_) {
         if (DevicePixels(region, widget.devicePixelRatioF()) <= LargestAtOnce) return region;
         // A large repaint of a window already painted: from its top row down.
-        StartAt(top + region.boundingRect().top());
+        StartAt(top + bounds.top());
     }
-    const QRect bounds = region.boundingRect();
     const QRegion now = region.intersected(QRect(bounds.left(), bounds.top(), bounds.width(),
                                                  std::max(0, *paintableTo_ - top - bounds.top())));
     if (!bandClock_.isValid()) bandClock_.start();
